@@ -30,7 +30,7 @@ screenshots: build
 	@cmake --build $(BUILD) -j$(JOBS) --target screenshots
 
 install: build
-	@cmake --install $(BUILD) --prefix $(or $(PREFIX),/usr/local)
+	@cmake --install $(BUILD) --prefix $(or $(PREFIX),/opt/tarvolo)
 
 clean:
 	@rm -rf $(BUILD)

@@ -1,6 +1,6 @@
 #include "figures.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 
 #include <QFile>
 #include <QLocale>

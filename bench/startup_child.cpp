@@ -2,9 +2,9 @@
 
 #include "figures.h"
 
-#include "app/menue_f.h"
-#include "app/startup.h"
-#include "app/tabpager.h"
+#include "ui/shell/menue_f.h"
+#include "ui/shell/startup.h"
+#include "widgets/tabpager.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

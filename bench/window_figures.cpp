@@ -2,16 +2,16 @@
 
 #include "figures.h"
 
-#include "about/about_dlg.h"
-#include "about/picturebox.h"
-#include "about/screenshot_page.h"
-#include "app/menue_f.h"
-#include "app/messageboxes.h"
-#include "app/numberedit.h"
-#include "app/page_gkf.h"
-#include "app/sectionbox.h"
-#include "app/startup.h"
-#include "app/tabpager.h"
+#include "ui/about/about_dlg.h"
+#include "ui/about/screenshot_page.h"
+#include "ui/pages/page_gkf.h"
+#include "ui/shell/menue_f.h"
+#include "ui/shell/startup.h"
+#include "widgets/messageboxes.h"
+#include "widgets/numberedit.h"
+#include "widgets/picturebox.h"
+#include "widgets/sectionbox.h"
+#include "widgets/tabpager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

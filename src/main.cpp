@@ -1,4 +1,4 @@
-#include "app/startup.h"
+#include "ui/shell/startup.h"
 
 #include <QApplication>
 

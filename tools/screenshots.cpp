@@ -1,12 +1,12 @@
 // Renders the main window's pages and the about dialog offscreen into PNG pictures, and the
 // frames of the help video made from them.
-#include "about/about_dlg.h"
-#include "app/menue_f.h"
-#include "app/messageboxes.h"
-#include "app/page_gkf.h"
-#include "app/sectionbox.h"
-#include "app/startup.h"
-#include "app/tabpager.h"
+#include "ui/about/about_dlg.h"
+#include "ui/pages/page_gkf.h"
+#include "ui/shell/menue_f.h"
+#include "ui/shell/startup.h"
+#include "widgets/messageboxes.h"
+#include "widgets/sectionbox.h"
+#include "widgets/tabpager.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "support/guitest.h"
 
-#include "about/about_dlg.h"
-#include "app/dbm_f.h"
-#include "app/menue_f.h"
-#include "update/uselcomp.h"
+#include "ui/about/about_dlg.h"
+#include "ui/shell/dbm_f.h"
+#include "ui/shell/menue_f.h"
+#include "ui/update/uselcomp.h"
 
 #include <QAbstractButton>
 #include <QLocale>

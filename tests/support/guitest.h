@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/settings.h"
-#include "app/startup.h"
+#include "core/settings.h"
+#include "ui/shell/startup.h"
 
 #include <QApplication>
 #include <QTest>
