@@ -102,8 +102,13 @@ double toDouble(const Decimal &d)
     std::string text = (d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.pointPos);
     double value = 0.0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec == std::errc::result_out_of_range)
+    if (ec == std::errc::result_out_of_range) {
+        // Out of range either way: a value too small to hold is 0, not infinity.
+        const auto firstDigit = d.digits.find_first_not_of('0');
+        if (firstDigit == std::string::npos || d.pointPos - static_cast<int>(firstDigit) <= 0)
+            return 0.0;
         return d.negative ? -HUGE_VAL : HUGE_VAL;
+    }
     (void)ptr;
     return value;
 }

@@ -70,6 +70,10 @@ void TestNumbers::lenient_reading_data()
     QTest::newRow("letters") << "abc" << 0.0;
     QTest::newRow("trailing comma") << "12," << 12.0;
     QTest::newRow("lone comma") << "," << 0.0;
+    QTest::newRow("too small to hold is zero")
+        << QStringLiteral("0,") + QString(330, QLatin1Char('0')) + QStringLiteral("1") << 0.0;
+    QTest::newRow("too small negative is zero")
+        << QStringLiteral("-0,") + QString(400, QLatin1Char('0')) + QStringLiteral("7") << 0.0;
 }
 
 void TestNumbers::lenient_reading()
@@ -88,6 +92,8 @@ void TestNumbers::strict_reading_data()
     QTest::newRow("trailing comma while typing") << "12," << 12.0;
     QTest::newRow("negative") << "-120,5" << -120.5;
     QTest::newRow("spaces around") << " 7,5 " << 7.5;
+    QTest::newRow("too small to hold is zero")
+        << QStringLiteral("0,") + QString(330, QLatin1Char('0')) + QStringLiteral("1") << 0.0;
 }
 
 void TestNumbers::strict_reading()
