@@ -24,3 +24,17 @@ QString programFolder(const QString &programFile, int kind)
         folder.chop(1);
     return QDir::toNativeSeparators(folder);
 }
+
+QString helpFolderFile(const QString &programFile, const QString &fileName)
+{
+    const QDir programDir = QFileInfo(programFile).absoluteDir();
+    const QString name = QStringLiteral("Hilfedatei/") + fileName;
+    const QString beside = programDir.filePath(name);
+    if (QFileInfo::exists(beside))
+        return beside;
+    const QString shared =
+        QDir::cleanPath(programDir.filePath(QStringLiteral("../share/tarvolo/") + name));
+    if (QFileInfo::exists(shared))
+        return shared;
+    return beside;
+}

@@ -70,7 +70,7 @@ QString Tdlg_about::f_Verzeichnis(quint8 byTyp) const
 
 QString Tdlg_about::videoFile() const
 {
-    return f_Verzeichnis(0) + QStringLiteral("Hilfedatei/pelvar.avi");
+    return helpFolderFile(m_settings.programFile, QStringLiteral("pelvar.avi"));
 }
 
 void Tdlg_about::fillProgramFields(const QString &programName, const QString &versionPanelText,

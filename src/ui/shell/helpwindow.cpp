@@ -1,5 +1,6 @@
 #include "ui/shell/helpwindow.h"
 
+#include "core/folders.h"
 #include "widgets/errorreport.h"
 #include "widgets/programicon.h"
 
@@ -68,7 +69,7 @@ private:
 
 QString helpFilePath(const QString &programFile)
 {
-    return QFileInfo(programFile).absoluteDir().filePath(QStringLiteral("Hilfedatei/tarvolo.qch"));
+    return helpFolderFile(programFile, QStringLiteral("tarvolo.qch"));
 }
 
 HelpWindow::HelpWindow(const QString &helpFile, QWidget *parent)

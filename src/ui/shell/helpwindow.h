@@ -11,7 +11,7 @@ class QTextBrowser;
 class QTreeView;
 class QUrl;
 
-// Where a program file finds its help: Hilfedatei/tarvolo.qch in the program's own folder.
+// Where a program file finds its help: Hilfedatei/tarvolo.qch (see helpFolderFile).
 QString helpFilePath(const QString &programFile);
 
 // The help window (`help_viewer`): the contents tree of the help file beside a browser that
