@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: all deps configure build run test bench screenshots install clean
+.PHONY: all deps configure build run test bench screenshots install package clean
 
 all: build
 
@@ -29,8 +29,13 @@ bench: configure
 screenshots: build
 	@cmake --build $(BUILD) -j$(JOBS) --target screenshots
 
+# PREFIX defaults to /usr/local; DESTDIR stages the install for a packager.
 install: build
-	@cmake --install $(BUILD) --prefix $(or $(PREFIX),/opt/tarvolo)
+	@cmake --install $(BUILD) --prefix $(or $(PREFIX),/usr/local)
+
+# tarvolo_<version>_<arch>.deb in $(BUILD)
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	@rm -rf $(BUILD)

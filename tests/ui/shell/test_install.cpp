@@ -1,13 +1,19 @@
 #include "core/fileversion.h"
 #include "support/guitest.h"
+#include "ui/about/about_dlg.h"
+#include "ui/about/about_helpers.h"
+#include "ui/about/video_page.h"
 #include "ui/shell/helpwindow.h"
 #include "ui/shell/menue_f.h"
 #include "widgets/statusbar.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMediaPlayer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -15,6 +21,16 @@
 using testsupport::Gui;
 
 namespace {
+
+const QString kAppId = QStringLiteral("de.pelvar.Tarvolo");
+const QString kProgram = QStringLiteral("bin/tarvolo");
+const QString kHelpFile = QStringLiteral("share/tarvolo/Hilfedatei/tarvolo.qch");
+const QString kVideo = QStringLiteral("share/tarvolo/Hilfedatei/pelvar.avi");
+const QString kEntry = QStringLiteral("share/applications/") + kAppId + QStringLiteral(".desktop");
+const QString kMetainfo =
+    QStringLiteral("share/metainfo/") + kAppId + QStringLiteral(".metainfo.xml");
+const QString kIcon48 = QStringLiteral("share/icons/hicolor/48x48/apps/") + kAppId + ".png";
+const QString kIconSvg = QStringLiteral("share/icons/hicolor/scalable/apps/") + kAppId + ".svg";
 
 // The value of a key in the [Desktop Entry] group; a quoted Exec argument is unquoted.
 QString entryValue(const QString &entry, const QString &key)
@@ -33,6 +49,28 @@ QString entryValue(const QString &entry, const QString &key)
     return QString();
 }
 
+struct Run
+{
+    bool finished = false;
+    int exitCode = -1;
+    QByteArray output;
+};
+
+// Runs a checker to its end (bounded), its output merged.
+Run runTool(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    Run r;
+    r.finished = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit;
+    if (!r.finished)
+        p.kill();
+    r.exitCode = p.exitCode();
+    r.output = p.readAll();
+    return r;
+}
+
 } // namespace
 
 class TestInstall : public QObject
@@ -41,12 +79,19 @@ class TestInstall : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void install_puts_program_help_entry_and_icon_in_place_data();
-    void install_puts_program_help_entry_and_icon_in_place();
+    void install_puts_every_file_in_the_standard_layout_data();
+    void install_puts_every_file_in_the_standard_layout();
+    void install_puts_nothing_else_into_the_prefix();
     void desktop_entry_starts_the_installed_program();
+    void desktop_entry_and_metainfo_pass_their_checkers();
+    void installed_program_starts();
     void installed_program_finds_its_help();
+    void installed_program_finds_its_video();
 
 private:
+    QString installed(const QString &path) const { return m_prefix.filePath(path); }
+    StartupSettings installedSettings() const;
+
     // a space in the prefix: the entry has to quote the program's path
     QTemporaryDir m_prefix{QDir::tempPath() + QStringLiteral("/tarvolo install-XXXXXX")};
 };
@@ -65,25 +110,35 @@ void TestInstall::initTestCase()
              install.readAll().constData());
 }
 
-void TestInstall::install_puts_program_help_entry_and_icon_in_place_data()
+StartupSettings TestInstall::installedSettings() const
 {
-    QTest::addColumn<QString>("path");
-    QTest::newRow("program") << "tarvolo";
-    QTest::newRow("help file") << "Hilfedatei/tarvolo.qch";
-    QTest::newRow("desktop entry") << "share/applications/tarvolo.desktop";
-    QTest::newRow("icon 48 px") << "share/icons/hicolor/48x48/apps/tarvolo.png";
-    QTest::newRow("icon scalable") << "share/icons/hicolor/scalable/apps/tarvolo.svg";
+    StartupSettings s = testsupport::testSettings();
+    s.startUpdateCheck = false;
+    s.programFile = installed(kProgram);
+    return s;
 }
 
-void TestInstall::install_puts_program_help_entry_and_icon_in_place()
+void TestInstall::install_puts_every_file_in_the_standard_layout_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("program") << kProgram;
+    QTest::newRow("help file") << kHelpFile;
+    QTest::newRow("help video") << kVideo;
+    QTest::newRow("desktop entry") << kEntry;
+    QTest::newRow("metainfo") << kMetainfo;
+    QTest::newRow("icon 48 px") << kIcon48;
+    QTest::newRow("icon scalable") << kIconSvg;
+}
+
+void TestInstall::install_puts_every_file_in_the_standard_layout()
 {
     QFETCH(QString, path);
-    const QFileInfo file(m_prefix.filePath(path));
+    const QFileInfo file(installed(path));
     QVERIFY2(file.isFile(), qPrintable(file.filePath()));
     QVERIFY(file.size() > 0);
-    if (path == QStringLiteral("tarvolo")) {
+    if (path == kProgram) {
         QVERIFY(file.isExecutable());
-        QCOMPARE(GetFileVersion(file.filePath()), QStringLiteral("1.0.0.0"));
+        QCOMPARE(GetFileVersion(file.filePath()), QStringLiteral(TARVOLO_PROJECT_VERSION));
     } else if (path.endsWith(QStringLiteral(".png"))) {
         QCOMPARE(QImage(file.filePath()).size(), QSize(48, 48));
     } else if (path.endsWith(QStringLiteral(".svg"))) {
@@ -93,36 +148,109 @@ void TestInstall::install_puts_program_help_entry_and_icon_in_place()
     }
 }
 
+void TestInstall::install_puts_nothing_else_into_the_prefix()
+{
+    QStringList found;
+    QDirIterator it(m_prefix.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(m_prefix.path()).relativeFilePath(it.next());
+    found.sort();
+    QStringList expected{kProgram, kHelpFile, kVideo, kEntry, kMetainfo, kIcon48, kIconSvg};
+    expected.sort();
+    QCOMPARE(found, expected);
+}
+
 void TestInstall::desktop_entry_starts_the_installed_program()
 {
-    QFile f(m_prefix.filePath(QStringLiteral("share/applications/tarvolo.desktop")));
+    QFile f(installed(kEntry));
     QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString entry = QString::fromUtf8(f.readAll());
     QVERIFY(entry.startsWith(QStringLiteral("[Desktop Entry]\n")));
     QCOMPARE(entryValue(entry, QStringLiteral("Type")), QStringLiteral("Application"));
     QCOMPARE(entryValue(entry, QStringLiteral("Name")), QStringLiteral("Tarvolo"));
     QVERIFY(entryValue(entry, QStringLiteral("Comment")).contains(QStringLiteral("Stundenlohn")));
-    QCOMPARE(entryValue(entry, QStringLiteral("Icon")), QStringLiteral("tarvolo"));
+    QCOMPARE(entryValue(entry, QStringLiteral("Icon")), kAppId);
     QCOMPARE(entryValue(entry, QStringLiteral("Categories")), QStringLiteral("Office;Finance;"));
     QCOMPARE(entryValue(entry, QStringLiteral("Exec")),
-             QFileInfo(m_prefix.filePath(QStringLiteral("tarvolo"))).absoluteFilePath());
+             QFileInfo(installed(kProgram)).absoluteFilePath());
+}
+
+void TestInstall::desktop_entry_and_metainfo_pass_their_checkers()
+{
+    const QString desktopCheck =
+        QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    const QString appstream = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+    if (desktopCheck.isEmpty() && appstream.isEmpty())
+        QSKIP("neither desktop-file-validate nor appstreamcli is installed (make deps)");
+    if (!desktopCheck.isEmpty()) {
+        const Run r = runTool(desktopCheck, {installed(kEntry)});
+        QVERIFY2(r.finished && r.exitCode == 0 && r.output.trimmed().isEmpty(),
+                 r.output.constData());
+    }
+    if (!appstream.isEmpty()) {
+        // --no-net: the screenshot addresses are placeholders of the build, never fetched
+        const Run one =
+            runTool(appstream, {QStringLiteral("validate"), QStringLiteral("--pedantic"),
+                                QStringLiteral("--no-net"), installed(kMetainfo)});
+        QVERIFY2(one.finished && one.exitCode == 0, one.output.constData());
+        // the whole tree: metainfo, the desktop entry it launches, the icon
+        const Run tree =
+            runTool(appstream, {QStringLiteral("validate-tree"), QStringLiteral("--pedantic"),
+                                QStringLiteral("--no-net"), m_prefix.path()});
+        QVERIFY2(tree.finished && tree.exitCode == 0, tree.output.constData());
+    }
+}
+
+void TestInstall::installed_program_starts()
+{
+    // the installed executable itself, in a home of its own: it must load its libraries and
+    // plugins and keep running until it is told to stop
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    for (const char *xdg : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        env.remove(QString::fromLatin1(xdg));
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(installed(kProgram), {});
+    QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+    QVERIFY2(!program.waitForFinished(2000), program.readAll().constData());
+    program.terminate();
+    if (!program.waitForFinished(10000))
+        program.kill();
 }
 
 void TestInstall::installed_program_finds_its_help()
 {
-    StartupSettings s = testsupport::testSettings();
-    s.startUpdateCheck = false;
-    s.programFile = m_prefix.filePath(QStringLiteral("tarvolo"));
-    Gui gui(s);
+    Gui gui(installedSettings());
     QWidget *panel = gui.find<StatusBar>(QStringLiteral("osb_Statusbar"))
                          ->findChild<QWidget *>(QStringLiteral("panel3"));
     QTest::mouseClick(panel, Qt::LeftButton, {}, panel->rect().center());
     HelpWindow *help = gui.menue()->helpWindow();
     QVERIFY(help);
-    QCOMPARE(help->helpFile(), m_prefix.filePath(QStringLiteral("Hilfedatei/tarvolo.qch")));
+    QCOMPARE(help->helpFile(), installed(kHelpFile));
     QCOMPARE(help->contextId(), 30);
     QCOMPARE(help->browser()->source().fileName(), QStringLiteral("ausfallfaktoren.html"));
     QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("Stunden pro Woche")));
+}
+
+void TestInstall::installed_program_finds_its_video()
+{
+    Gui gui(installedSettings());
+    Tdlg_about *dlg = gui.startup().dlg_about();
+    QCOMPARE(dlg->videoFile(), installed(kVideo));
+    abouttest::openAbout(gui, [&](QWidget *) {
+        abouttest::clickTab(dlg->stp_about(), Tdlg_about::PageVideo);
+        QMediaPlayer *player = dlg->stp_Video()->mp_Video();
+        QVERIFY(player);
+        QCOMPARE(player->source(), QUrl::fromLocalFile(installed(kVideo)));
+        QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), QMediaPlayer::PlayingState, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(player->position() > 0, 20000);
+        player->stop();
+    });
 }
 
 QTEST_MAIN(TestInstall)
