@@ -1,0 +1,253 @@
+#include "support/guitest.h"
+#include "ui/about/about_dlg.h"
+#include "ui/shell/helpwindow.h"
+#include "ui/shell/menue_f.h"
+#include "widgets/statusbar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+using testsupport::Gui;
+
+namespace {
+
+struct Run
+{
+    bool ok = false; // ended by itself with exit code 0
+    QByteArray out;
+    QByteArray err;
+};
+
+Run run(const QString &program, const QStringList &args, int timeoutMs, const QString &dir = {})
+{
+    QProcess p;
+    if (!dir.isEmpty())
+        p.setWorkingDirectory(dir);
+    p.start(program, args);
+    Run r;
+    const bool ended = p.waitForFinished(timeoutMs);
+    if (!ended)
+        p.kill();
+    p.waitForFinished(5000);
+    r.ok = ended && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+} // namespace
+
+// Builds the Debian package from this build folder (CPack), looks into it, unpacks it and
+// starts the program from the unpacked tree.
+class TestPackage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void package_is_named_by_version_and_architecture();
+    void package_holds_the_standard_layout_under_usr_data();
+    void package_holds_the_standard_layout_under_usr();
+    void package_installs_nothing_outside_usr();
+    void control_fields_data();
+    void control_fields();
+    void depends_names_linked_libraries_and_run_time_packages_data();
+    void depends_names_linked_libraries_and_run_time_packages();
+    void unpacked_desktop_entry_starts_usr_bin_tarvolo();
+    void unpacked_program_starts();
+    void unpacked_program_finds_its_help_and_video();
+
+private:
+    QString field(const QString &name) const;
+
+    QTemporaryDir m_work;
+    QString m_arch;
+    QString m_deb;
+    QStringList m_contents; // paths as dpkg-deb -c lists them, "./usr/bin/tarvolo"
+    QString m_root;         // where the package was unpacked
+};
+
+void TestPackage::initTestCase()
+{
+    testsupport::pinGermanLocale();
+    const QString dpkgDeb = QStandardPaths::findExecutable(QStringLiteral("dpkg-deb"));
+    if (dpkgDeb.isEmpty())
+        QSKIP("not a Debian system: dpkg-deb is missing");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("dpkg-shlibdeps")).isEmpty(),
+             "dpkg-shlibdeps is missing (package dpkg-dev, make deps)");
+    QVERIFY(m_work.isValid());
+
+    const Run arch = run(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")}, 10000);
+    QVERIFY(arch.ok);
+    m_arch = QString::fromLatin1(arch.out).trimmed();
+
+    // the package is written into the temporary folder, never into the build folder's own
+    const QString out = m_work.filePath(QStringLiteral("out"));
+    const Run cpack =
+        run(QStringLiteral(TARVOLO_CPACK_COMMAND),
+            {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+             QStringLiteral(TARVOLO_BUILD_DIR "/CPackConfig.cmake"), QStringLiteral("-B"), out},
+            240000, QStringLiteral(TARVOLO_BUILD_DIR));
+    QVERIFY2(cpack.ok, (cpack.out + cpack.err).constData());
+    m_deb = out + QStringLiteral("/tarvolo_" TARVOLO_PROJECT_VERSION "_") + m_arch +
+            QStringLiteral(".deb");
+    QVERIFY2(QFileInfo(m_deb).isFile(), (cpack.out + cpack.err).constData());
+
+    const Run list = run(dpkgDeb, {QStringLiteral("-c"), m_deb}, 30000);
+    QVERIFY2(list.ok, list.err.constData());
+    // "-rwxr-xr-x root/root 123 2026-12-12 17:00 ./usr/bin/tarvolo": the path is the last column
+    for (const QByteArray &line : list.out.split('\n')) {
+        const QList<QByteArray> columns = line.simplified().split(' ');
+        if (columns.size() >= 6)
+            m_contents << QString::fromUtf8(columns.last());
+    }
+
+    m_root = m_work.filePath(QStringLiteral("root"));
+    const Run unpack = run(dpkgDeb, {QStringLiteral("-x"), m_deb, m_root}, 30000);
+    QVERIFY2(unpack.ok, unpack.err.constData());
+}
+
+QString TestPackage::field(const QString &name) const
+{
+    const Run r = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_deb, name}, 30000);
+    return r.ok ? QString::fromUtf8(r.out).trimmed() : QStringLiteral("(dpkg-deb -f failed)");
+}
+
+void TestPackage::package_is_named_by_version_and_architecture()
+{
+    QCOMPARE(QFileInfo(m_deb).fileName(),
+             QStringLiteral("tarvolo_" TARVOLO_PROJECT_VERSION "_") + m_arch + ".deb");
+    QVERIFY(QFileInfo(m_deb).size() > 0);
+}
+
+void TestPackage::package_holds_the_standard_layout_under_usr_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("program") << "./usr/bin/tarvolo";
+    QTest::newRow("help file") << "./usr/share/tarvolo/Hilfedatei/tarvolo.qch";
+    QTest::newRow("help video") << "./usr/share/tarvolo/Hilfedatei/pelvar.avi";
+    QTest::newRow("desktop entry") << "./usr/share/applications/de.pelvar.Tarvolo.desktop";
+    QTest::newRow("metainfo") << "./usr/share/metainfo/de.pelvar.Tarvolo.metainfo.xml";
+    QTest::newRow("icon 48 px") << "./usr/share/icons/hicolor/48x48/apps/de.pelvar.Tarvolo.png";
+    QTest::newRow("icon scalable")
+        << "./usr/share/icons/hicolor/scalable/apps/de.pelvar.Tarvolo.svg";
+}
+
+void TestPackage::package_holds_the_standard_layout_under_usr()
+{
+    QFETCH(QString, path);
+    QVERIFY2(m_contents.contains(path), qPrintable(m_contents.join(QLatin1Char('\n'))));
+    QVERIFY(QFileInfo(m_root + path.mid(1)).size() > 0);
+}
+
+void TestPackage::package_installs_nothing_outside_usr()
+{
+    QVERIFY(!m_contents.isEmpty());
+    for (const QString &path : std::as_const(m_contents)) {
+        QVERIFY2(path == QStringLiteral("./") || path == QStringLiteral("./usr/") ||
+                     path.startsWith(QStringLiteral("./usr/")),
+                 qPrintable(path));
+        // no staging folder of the build leaks into the package
+        QVERIFY2(!path.contains(QStringLiteral("_CPack_Packages")), qPrintable(path));
+    }
+}
+
+void TestPackage::control_fields_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("package") << "Package"
+                             << "tarvolo";
+    QTest::newRow("version: the project's") << "Version" << TARVOLO_PROJECT_VERSION;
+    QTest::newRow("architecture") << "Architecture" << QString(); // filled in below
+}
+
+void TestPackage::control_fields()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QCOMPARE(field(name), expected.isEmpty() ? m_arch : expected);
+}
+
+void TestPackage::depends_names_linked_libraries_and_run_time_packages_data()
+{
+    QTest::addColumn<QString>("package");
+    // found by dpkg-shlibdeps from the linked libraries
+    QTest::newRow("C library") << "libc6";
+    QTest::newRow("Qt Widgets") << "libqt6widgets6";
+    QTest::newRow("Qt Help") << "libqt6help6";
+    QTest::newRow("Qt Multimedia (with its GStreamer backend)") << "libqt6multimedia6";
+    QTest::newRow("libcurl") << "libcurl4";
+    // loaded at run time, invisible to shlibdeps
+    QTest::newRow("GStreamer elements of the video") << "gstreamer1.0-plugins-good";
+    QTest::newRow("SQLite driver of Qt Help") << "libqt6sql6-sqlite";
+    QTest::newRow("Qt's German translations") << "qt6-translations-l10n";
+}
+
+void TestPackage::depends_names_linked_libraries_and_run_time_packages()
+{
+    QFETCH(QString, package);
+    QStringList names;
+    for (const QString &dep : field(QStringLiteral("Depends")).split(QLatin1Char(',')))
+        names << dep.trimmed().section(QLatin1Char(' '), 0, 0).section(QLatin1Char(':'), 0, 0);
+    QVERIFY2(names.contains(package), qPrintable(names.join(QStringLiteral(", "))));
+}
+
+void TestPackage::unpacked_desktop_entry_starts_usr_bin_tarvolo()
+{
+    QFile f(m_root + QStringLiteral("/usr/share/applications/de.pelvar.Tarvolo.desktop"));
+    QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QByteArray entry = f.readAll();
+    QVERIFY2(entry.contains("\nExec=/usr/bin/tarvolo\n"), entry.constData());
+    QVERIFY(entry.contains("\nIcon=de.pelvar.Tarvolo\n"));
+}
+
+void TestPackage::unpacked_program_starts()
+{
+    // the packaged (stripped) executable itself, in a home of its own
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    for (const char *xdg : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        env.remove(QString::fromLatin1(xdg));
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(m_root + QStringLiteral("/usr/bin/tarvolo"), {});
+    QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+    QVERIFY2(!program.waitForFinished(2000), program.readAll().constData());
+    program.terminate();
+    if (!program.waitForFinished(10000))
+        program.kill();
+}
+
+void TestPackage::unpacked_program_finds_its_help_and_video()
+{
+    StartupSettings s = testsupport::testSettings();
+    s.startUpdateCheck = false;
+    s.programFile = m_root + QStringLiteral("/usr/bin/tarvolo");
+    Gui gui(s);
+    const QString help = m_root + QStringLiteral("/usr/share/tarvolo/Hilfedatei/");
+    QCOMPARE(gui.startup().dlg_about()->videoFile(), help + QStringLiteral("pelvar.avi"));
+
+    QWidget *panel = gui.find<StatusBar>(QStringLiteral("osb_Statusbar"))
+                         ->findChild<QWidget *>(QStringLiteral("panel3"));
+    QTest::mouseClick(panel, Qt::LeftButton, {}, panel->rect().center());
+    HelpWindow *window = gui.menue()->helpWindow();
+    QVERIFY(window);
+    QCOMPARE(window->helpFile(), help + QStringLiteral("tarvolo.qch"));
+    QCOMPARE(window->contextId(), 30);
+    QCOMPARE(window->browser()->source().fileName(), QStringLiteral("ausfallfaktoren.html"));
+    QVERIFY(window->browser()->toPlainText().contains(QStringLiteral("Stunden pro Woche")));
+}
+
+QTEST_MAIN(TestPackage)
+#include "test_package.moc"
