@@ -1,6 +1,7 @@
 #include "ui/pages/page_gkf.h"
 
 #include "calc/downtime.h"
+#include "calc/surcharge.h"
 #include "widgets/errorreport.h"
 #include "widgets/inputcheck.h"
 #include "widgets/numberedit.h"
@@ -14,6 +15,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -87,6 +89,7 @@ DowntimePage::DowntimePage(InputCheck &check, QWidget *parent) : QWidget(parent)
     QWidget::setTabOrder(m_gbFeiertage, m_bundesland);
     QWidget::setTabOrder(m_bundesland, m_feiertage);
     QWidget::setTabOrder(m_feiertage, m_verrechnet);
+    QWidget::setTabOrder(m_verrechnet, m_zuschlagUebernehmen);
 
     connectHandlers();
 }
@@ -237,10 +240,27 @@ void DowntimePage::buildErgebnis()
     m_unproduktivstunden =
         addField(grid, 6, 0, QStringLiteral("le_GKF_Unproduktivstunden"),
                  QStringLiteral("nicht verrechenbare Stunden"), 1, true, QString());
-    grid->setRowStretch(8, 1);
+    buildZuschlag(grid, 8);
+    grid->setRowStretch(10, 1);
     // a label too long for its column wraps, standing on the field below it
     for (QLabel *caption : m_gbErgebnis->findChildren<QLabel *>())
         caption->setWordWrap(true);
+}
+
+// The surcharge that makes up for F, in its own row below the results, with the button that
+// carries it over to the hourly-rate page beside it.
+void DowntimePage::buildZuschlag(QGridLayout *grid, int row)
+{
+    m_zuschlagUebernehmen = new QPushButton(QStringLiteral("in Stundenlohn übernehmen"));
+    m_zuschlagUebernehmen->setObjectName(QStringLiteral("b_GKF_Zuschlag_uebernehmen"));
+    m_zuschlagUebernehmen->setToolTip(QStringLiteral(
+        "Den Zuschlag als Ausfallfaktoren-% in die Stundenlohnberechnung übernehmen"));
+    // nothing to carry over until there is a surcharge
+    m_zuschlagUebernehmen->setEnabled(false);
+    m_zuschlag = addField(grid, row, 0, QStringLiteral("le_GKF_Zuschlag"),
+                          QStringLiteral("Zuschlag auf den Stundenlohn in %"), 1, true,
+                          QStringLiteral("Ausfallfaktor × 100 / (100 − Ausfallfaktor)"));
+    grid->addWidget(m_zuschlagUebernehmen, row + 1, 1);
 }
 
 void DowntimePage::connectHandlers()
@@ -266,6 +286,10 @@ void DowntimePage::connectHandlers()
 
     onEvent(m_zwischenablage, &QToolButton::clicked, this,
             [this] { sb_GKF_ZwischenablageClick(); });
+    // whatever writes F, the surcharge follows it
+    onEvent(m_ausfallfaktor, &NumberEdit::changed, this, [this] { le_GKF_AusfallfaktorChange(); });
+    onEvent(m_zuschlagUebernehmen, &QPushButton::clicked, this,
+            [this] { b_GKF_Zuschlag_uebernehmenClick(); });
     onEvent(m_bundesland, &QComboBox::editTextChanged, this,
             [this] { cb_GKF_BundeslandCloseUp(); });
     onEvent(m_bundesland, &StateCombo::clicked, this, [this] { cb_GKF_BundeslandCloseUp(); });
@@ -382,6 +406,17 @@ void DowntimePage::layoutResultBox()
 void DowntimePage::sb_GKF_ZwischenablageClick()
 {
     QGuiApplication::clipboard()->setText(m_ausfallfaktor->text());
+}
+
+void DowntimePage::le_GKF_AusfallfaktorChange()
+{
+    put(m_zuschlag, calc::downtimeSurcharge(utf8(m_ausfallfaktor)));
+    m_zuschlagUebernehmen->setEnabled(m_zuschlag->lenient() > 0);
+}
+
+void DowntimePage::b_GKF_Zuschlag_uebernehmenClick()
+{
+    Q_EMIT zuschlagUebernehmen(m_zuschlag->text());
 }
 
 void DowntimePage::cb_GKF_BundeslandCloseUp()

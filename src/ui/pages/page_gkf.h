@@ -7,6 +7,7 @@ class NumberEdit;
 class QBoxLayout;
 class QCheckBox;
 class QGridLayout;
+class QPushButton;
 class QToolButton;
 class SectionBox;
 class SpinArrows;
@@ -31,6 +32,8 @@ public:
     StateCombo *cb_GKF_Bundesland() const { return m_bundesland; }
     SpinArrows *sb_Feiertage() const { return m_spin; }
     QToolButton *sb_GKF_Zwischenablage() const { return m_zwischenablage; }
+    NumberEdit *le_GKF_Zuschlag() const { return m_zuschlag; }
+    QPushButton *b_GKF_Zuschlag_uebernehmen() const { return m_zuschlagUebernehmen; }
 
     // FormShow: the optional sections and the result box start collapsed.
     void collapseSections();
@@ -53,10 +56,16 @@ public:
     void gb_GKF_UrlaubCheckBoxClick();
     void gb_GKF_SchuleCheckBoxClick();
     void gb_GKF_FeiertageCheckBoxClick();
+    void le_GKF_AusfallfaktorChange();
+    void b_GKF_Zuschlag_uebernehmenClick();
 
     QString f_SpinButton(bool boDown, NumberEdit *kEdit, double fWert) const;
     void f_Feld_ausgefüllt(SectionBox *kGroupBox, NumberEdit *kWert1, NumberEdit *kWert2,
                            NumberEdit *kWert3);
+
+Q_SIGNALS:
+    // The user asked to carry the surcharge, as shown, over to the hourly-rate page.
+    void zuschlagUebernehmen(const QString &zuschlag);
 
 private:
     void buildArbeitszeit();
@@ -64,6 +73,7 @@ private:
     void buildSchule();
     void buildFeiertage();
     void buildErgebnis();
+    void buildZuschlag(QGridLayout *grid, int row);
     void connectHandlers();
     NumberEdit *addField(QGridLayout *grid, int row, int column, const QString &name,
                          const QString &label, int decimals, bool result, const QString &hint,
@@ -98,6 +108,8 @@ private:
     NumberEdit *m_produktivstunden = nullptr;     // PS
     NumberEdit *m_ausfallfaktor = nullptr;        // F
     NumberEdit *m_unproduktivstunden = nullptr;   // N
+    NumberEdit *m_zuschlag = nullptr;             // Z
+    QPushButton *m_zuschlagUebernehmen = nullptr;
 
     StateCombo *m_bundesland = nullptr;
     SpinArrows *m_spin = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/pages/page_slb.h"
 
 #include "calc/hourly.h"
+#include "calc/minimumwage.h"
 #include "widgets/errorreport.h"
 #include "widgets/inputcheck.h"
 #include "widgets/numberedit.h"
@@ -19,6 +20,7 @@ namespace {
 
 const QColor kNavy(0, 0, 128);
 const QColor kSetAside(192, 192, 192);
+const QColor kDarkRed(139, 0, 0);
 
 constexpr int kEuroWidth = 96;
 constexpr int kProzentWidth = 60;
@@ -58,7 +60,8 @@ QIcon clipboardIcon()
 
 } // namespace
 
-HourlyRatePage::HourlyRatePage(InputCheck &check, QWidget *parent) : QWidget(parent), m_check(check)
+HourlyRatePage::HourlyRatePage(InputCheck &check, const StartupSettings &settings, QWidget *parent)
+    : QWidget(parent), m_check(check), m_settings(settings)
 {
     setObjectName(QStringLiteral("stp_SLB"));
     using calc::FieldKind;
@@ -80,6 +83,16 @@ HourlyRatePage::HourlyRatePage(InputCheck &check, QWidget *parent) : QWidget(par
     m_zwischenablage->setToolTip(QStringLiteral("In die Zwischenablage kopieren."));
     m_zwischenablage->setAutoRaise(true);
     m_zwischenablage->setFocusPolicy(Qt::NoFocus);
+
+    m_mindestlohn = new QLabel;
+    m_mindestlohn->setObjectName(QStringLiteral("l_SLB_Mindestlohn"));
+    QPalette warning = m_mindestlohn->palette();
+    warning.setColor(QPalette::WindowText, kDarkRed);
+    m_mindestlohn->setPalette(warning);
+    // the line is kept while empty, so the page does not jump when the hint comes and goes; a
+    // wider font wraps the hint instead of widening the window
+    m_mindestlohn->setMinimumHeight(m_mindestlohn->fontMetrics().height());
+    m_mindestlohn->setWordWrap(true);
 
     m_nurEinFeld = new QCheckBox(QStringLiteral("pro Bereich nur Euro oder %"));
     m_nurEinFeld->setObjectName(QStringLiteral("cb_nur_ein_Feld"));
@@ -141,7 +154,8 @@ QLabel *HourlyRatePage::addLabel(const QString &name, const QString &caption)
 void HourlyRatePage::buildLayout()
 {
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(16, 16, 16, 16);
+    // only the stretch column reaches the right edge; the hint under the wage may use its width
+    grid->setContentsMargins(16, 16, 8, 16);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
 
@@ -164,8 +178,9 @@ void HourlyRatePage::buildLayout()
                     0);
     grid->addWidget(m_stundenlohn, r, 1);
     grid->addWidget(m_zwischenablage, r++, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(m_mindestlohn, r++, 0, 1, 4);
 
-    grid->setRowMinimumHeight(r++, 12);
+    grid->setRowMinimumHeight(r++, 4);
     grid->addWidget(m_nurEinFeld, r++, 0, 1, 3, Qt::AlignLeft);
     grid->setRowMinimumHeight(r++, 4);
 
@@ -197,14 +212,7 @@ void HourlyRatePage::buildLayout()
 void HourlyRatePage::connectHandlers()
 {
     const auto onExit = [this](NumberEdit *field, void (HourlyRatePage::*handler)()) {
-        onEvent(field, &NumberEdit::exited, this, [this, handler] {
-            // Two failed checks in one exit hand the focus back and forth: the field that got
-            // it back and loses it again is not left anew, or the exits would never end.
-            if (m_inExit)
-                return;
-            const QScopedValueRollback<bool> inExit(m_inExit, true);
-            (this->*handler)();
-        });
+        onEvent(field, &NumberEdit::exited, this, [this, handler] { runExit(handler); });
     };
     onExit(m_bruttolohn, &HourlyRatePage::le_SLB_BruttolohnExit);
     onExit(m_wochenstunden, &HourlyRatePage::le_SLB_WochenstundenExit);
@@ -217,9 +225,27 @@ void HourlyRatePage::connectHandlers()
     onExit(m_rows[Sach].prozent, &HourlyRatePage::le_SLB_Sach_PExit);
     onExit(m_rows[Gewinn].prozent, &HourlyRatePage::le_SLB_Gewinn_PExit);
     onEvent(m_stundenlohn, &NumberEdit::changed, this, [this] { le_SLB_StundenlohnChange(); });
+    onEvent(m_stundenlohn, &NumberEdit::changed, this, [this] { p_Mindestlohn(); });
     onEvent(m_rows[Ausfall].euro, &NumberEdit::changed, this, [this] { le_SLB_Ausfall_EChange(); });
     onEvent(m_zwischenablage, &QToolButton::clicked, this,
             [this] { sb_SLB_ZwischenablageClick(); });
+}
+
+void HourlyRatePage::runExit(void (HourlyRatePage::*handler)())
+{
+    // Two failed checks in one exit hand the focus back and forth: the field that got it back
+    // and loses it again is not left anew, or the exits would never end.
+    if (m_inExit)
+        return;
+    const QScopedValueRollback<bool> inExit(m_inExit, true);
+    (this->*handler)();
+}
+
+void HourlyRatePage::takeOverAusfallProzent(const QString &prozent)
+{
+    m_rows[Ausfall].prozent->setNumberText(prozent);
+    // the same row rule, checks and billing rate as a percentage typed and left
+    runExit(&HourlyRatePage::le_SLB_Ausfall_PExit);
 }
 
 bool HourlyRatePage::eventFilter(QObject *watched, QEvent *event)
@@ -370,4 +396,11 @@ void HourlyRatePage::le_SLB_Gewinn_PExit()
 void HourlyRatePage::sb_SLB_ZwischenablageClick()
 {
     QApplication::clipboard()->setText(m_stundenlohn->text());
+}
+
+void HourlyRatePage::p_Mindestlohn()
+{
+    const QDate today = m_settings.now().date();
+    m_mindestlohn->setText(QString::fromStdString(calc::minimumWageHint(
+        m_stundenlohn->text().toStdString(), {today.year(), today.month(), today.day()})));
 }

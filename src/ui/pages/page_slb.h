@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings.h"
+
 #include <QWidget>
 #include <array>
 
@@ -17,7 +19,7 @@ class HourlyRatePage : public QWidget
     Q_OBJECT
 
 public:
-    HourlyRatePage(InputCheck &check, QWidget *parent = nullptr);
+    HourlyRatePage(InputCheck &check, const StartupSettings &settings, QWidget *parent = nullptr);
 
     NumberEdit *le_SLB_Bruttolohn() const { return m_bruttolohn; }
     NumberEdit *le_SLB_Wochenstunden() const { return m_wochenstunden; }
@@ -25,11 +27,15 @@ public:
     NumberEdit *le_SLB_Verrechnungssatz() const { return m_verrechnungssatz; }
     QToolButton *sb_SLB_Zwischenablage() const { return m_zwischenablage; }
     QCheckBox *cb_nur_ein_Feld() const { return m_nurEinFeld; }
+    QLabel *l_SLB_Mindestlohn() const { return m_mindestlohn; }
 
     // Writes the billing rate from the shown hourly wage and the eight surcharge fields.
     void f_Berechnen();
     // Editable look (true), or set aside (false): silver and the value reset to zero.
     void p_bearbeiten(NumberEdit *kEdit, bool boBearbeiten);
+    // The Ausfallfaktoren percentage taken over from the downtime page: set into its field and
+    // handled as if the user had typed it and left the field.
+    void takeOverAusfallProzent(const QString &prozent);
 
     // Handlers.
     void le_SLB_BruttolohnExit();
@@ -45,6 +51,8 @@ public:
     void le_SLB_Sach_PExit();
     void le_SLB_Gewinn_PExit();
     void sb_SLB_ZwischenablageClick();
+    // The minimum-wage hint below the hourly wage, for today's date.
+    void p_Mindestlohn();
 
 protected:
     // Enter in an input field moves on like Tab.
@@ -73,16 +81,19 @@ private:
     NumberEdit *addInput(NumberEdit *field);
     QLabel *addLabel(const QString &name, const QString &text);
 
+    void runExit(void (HourlyRatePage::*handler)());
     void recomputeWage();
     void euroExit(Bereich bereich);
     void prozentExit(Bereich bereich);
     bool check(NumberEdit *field, Limits limits);
 
     InputCheck &m_check;
+    const StartupSettings &m_settings;
     NumberEdit *m_bruttolohn;
     NumberEdit *m_wochenstunden;
     NumberEdit *m_stundenlohn;
     QToolButton *m_zwischenablage;
+    QLabel *m_mindestlohn;
     QCheckBox *m_nurEinFeld;
     std::array<Row, 4> m_rows;
     std::array<QLabel *, 4> m_rowLabels{};

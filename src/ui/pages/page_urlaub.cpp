@@ -1,5 +1,6 @@
 #include "ui/pages/page_urlaub.h"
 
+#include "calc/statutoryvacation.h"
 #include "calc/vacation.h"
 #include "widgets/errorreport.h"
 #include "widgets/numberedit.h"
@@ -20,6 +21,7 @@ namespace {
 
 const QColor kNavy(0, 0, 128);
 const QColor kMissingValue(255, 205, 155);
+const QColor kDarkRed(139, 0, 0);
 const QDate kInitialDate(2023, 3, 27);
 constexpr int kSmallButton = 24;
 
@@ -145,6 +147,12 @@ VacationPage::VacationPage(const StartupSettings &settings, QWidget *parent)
     m_plus = pictureButton(QStringLiteral("sb_U_Plus"), plusIcon());
     m_summe = resultField(QStringLiteral("le_U_Summe"));
     m_zwischenablage = pictureButton(QStringLiteral("sb_U_Zwischenablage"), clipboardIcon());
+    m_mindesturlaub = new QLabel;
+    m_mindesturlaub->setObjectName(QStringLiteral("l_U_Mindesturlaub"));
+    setForeground(m_mindesturlaub, kNavy);
+    // the line is kept while empty, so nothing moves when the hint comes and goes
+    m_mindesturlaub->setMinimumHeight(m_mindesturlaub->fontMetrics().height());
+    m_mindesturlaub->setWordWrap(true);
 
     buildLayout();
     connectHandlers();
@@ -174,7 +182,8 @@ void VacationPage::buildLayout()
     grid->addWidget(m_plus, 4, 1, Qt::AlignBottom);
     grid->addLayout(labelled(QStringLiteral("Urlaubsanspruch"), m_summe), 4, 2);
     grid->addWidget(m_zwischenablage, 4, 3, Qt::AlignBottom);
-    grid->setRowStretch(5, 1);
+    grid->addWidget(m_mindesturlaub, 5, 0, 1, 5);
+    grid->setRowStretch(6, 1);
 
     QWidget *order[] = {m_standard, m_sollTage, m_istTage,   m_start,    m_bis,
                         m_monate,   m_schwerb,  m_berechnen, m_anspruch, m_summe};
@@ -240,16 +249,39 @@ void VacationPage::b_BerechnenClick()
     // every input is coloured in every run, not only up to the first zero
     for (NumberEdit *kEdit : {m_standard, m_sollTage, m_istTage})
         incomplete = markIfZero(kEdit) || incomplete;
-    if (incomplete)
+    if (incomplete) {
+        m_mindesturlaub->clear();
         return;
+    }
     m_anspruch->setNumber(calc::vacationEntitlement(m_standard->strict(), m_sollTage->strict(),
                                                     m_istTage->strict(), m_monate->strict(),
                                                     m_schwerb->isChecked()));
+    p_Mindesturlaub();
 }
 
 void VacationPage::cb_U_SchwerbClick()
 {
     m_anspruch->setNumber(calc::schwerbEntitlement(m_anspruch->strict(), m_schwerb->isChecked()));
+    // the extra days change the law's minimum as well; after an incomplete run there is none
+    if (!m_mindesturlaub->text().isEmpty())
+        p_Mindesturlaub();
+}
+
+void VacationPage::p_Mindesturlaub()
+{
+    const auto minimum =
+        calc::statutoryMinimumVacation(toCalc(m_start->date()), toCalc(m_bis->date()),
+                                       m_istTage->strict(), m_schwerb->isChecked());
+    if (!minimum) {
+        m_mindesturlaub->clear();
+        return;
+    }
+    const QString text =
+        QString::fromStdString(calc::statutoryVacationText(*minimum, m_anspruch->strict()));
+    m_mindesturlaub->setText(text);
+    // navy as the page's labels; dark red when the law gives more than the page shows
+    const bool more = text.endsWith(QStringLiteral("mehr als berechnet"));
+    setForeground(m_mindesturlaub, more ? kDarkRed : kNavy);
 }
 
 void VacationPage::sb_U_PlusClick()

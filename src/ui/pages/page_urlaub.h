@@ -31,6 +31,7 @@ public:
     NumberEdit *le_U_Summe() const { return m_summe; }
     QToolButton *sb_U_Plus() const { return m_plus; }
     QToolButton *sb_U_Zwischenablage() const { return m_zwischenablage; }
+    QLabel *l_U_Mindesturlaub() const { return m_mindesturlaub; }
 
     // Counts the months of the period, then computes the entitlement.
     void p_Monat_berechnen();
@@ -51,6 +52,9 @@ private:
     void connectHandlers();
     // Missing-value colour for an input holding zero, else the window colour; true when zero.
     bool markIfZero(NumberEdit *kEdit);
+    // The statutory minimum for the period beside the entitlement as shown; empty where the
+    // period has none.
+    void p_Mindesturlaub();
 
     const StartupSettings &m_settings;
     NumberEdit *m_standard;
@@ -65,4 +69,5 @@ private:
     QToolButton *m_plus;
     NumberEdit *m_summe;
     QToolButton *m_zwischenablage;
+    QLabel *m_mindesturlaub;
 };

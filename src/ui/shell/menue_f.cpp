@@ -67,7 +67,7 @@ Tf_Menue::Tf_Menue(const StartupSettings &settings, QWidget *parent)
     m_pager->setObjectName(QStringLiteral("stp_Gesamt"));
     m_gkf = new DowntimePage(m_check);
     m_check.setPageChangeFlag(m_gkf->cb_GKF_Seitenwechsel());
-    m_slb = new HourlyRatePage(m_check);
+    m_slb = new HourlyRatePage(m_check, settings);
     m_urlaub = new VacationPage(settings);
     m_updatePage = new QWidget;
     m_updatePage->setObjectName(QStringLiteral("stp_Update"));
@@ -104,6 +104,9 @@ Tf_Menue::Tf_Menue(const StartupSettings &settings, QWidget *parent)
     connect(m_pager, &TabPager::aboutToChange, this,
             [this](int from, int to) { stp_GesamtChanging(from, to); });
     connect(m_pager, &TabPager::changed, this, [this] { stp_GesamtChange(); });
+    connect(m_gkf, &DowntimePage::zuschlagUebernehmen, this, [this](const QString &zuschlag) {
+        ErrorReport::guarded([&] { p_Zuschlag_uebernehmen(zuschlag); });
+    });
     connect(m_statusBar, &StatusBar::clicked, this,
             [this](const QPoint &pos) { ErrorReport::guarded([&] { osb_StatusbarClick(pos); }); });
 
@@ -186,6 +189,14 @@ void Tf_Menue::stp_GesamtChange()
 void Tf_Menue::a_UpdateExecute()
 {
     m_pager->setPageVisible(PageUpdate, !m_pager->isPageVisible(PageUpdate));
+}
+
+void Tf_Menue::p_Zuschlag_uebernehmen(const QString &zuschlag)
+{
+    // the normal page change first, so the value lands on the page the user now sees
+    m_pager->selectPage(PageStundenlohn);
+    if (m_pager->currentIndex() == PageStundenlohn)
+        m_slb->takeOverAusfallProzent(zuschlag);
 }
 
 void Tf_Menue::osb_StatusbarClick(const QPoint &pos)

@@ -60,6 +60,8 @@ public:
     void stp_GesamtChange();
     void a_UpdateExecute();
     void osb_StatusbarClick(const QPoint &pos);
+    // The downtime page's surcharge, carried to "Stundenlohnberechnung" by the user's click.
+    void p_Zuschlag_uebernehmen(const QString &zuschlag);
     // Every help request passes here: the help window opens at its contents; the result
     // (CallHelp) lets the request go on to the topic.
     bool FormHelp(HelpCommand command, int data);
