@@ -260,6 +260,10 @@ void DowntimePage::buildZuschlag(QGridLayout *grid, int row)
     m_zuschlag = addField(grid, row, 0, QStringLiteral("le_GKF_Zuschlag"),
                           QStringLiteral("Zuschlag auf den Stundenlohn in %"), 1, true,
                           QStringLiteral("Ausfallfaktor × 100 / (100 − Ausfallfaktor)"));
+    // the label takes the row's full width, so it stays on one line above its field
+    QWidget *caption = grid->itemAtPosition(row, 0)->widget();
+    grid->removeWidget(caption);
+    grid->addWidget(caption, row, 0, 1, 2);
     grid->addWidget(m_zuschlagUebernehmen, row + 1, 1);
 }
 

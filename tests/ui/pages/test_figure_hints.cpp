@@ -186,6 +186,9 @@ void TestFigureHints::surcharge_field_and_button_look_as_designed()
     QVERIFY(rect(button).top() < rect(z).bottom() && rect(button).bottom() > rect(z).top());
     QVERIFY(box->rect().contains(rect(button)));
     QVERIFY(box->rect().contains(rect(z)));
+    // its label on one line above it
+    QVERIFY(rect(label).bottom() <= rect(z).top());
+    QVERIFY(label->heightForWidth(label->width()) < 2 * label->fontMetrics().height());
     // the new row fits the window as it is: it neither widens nor lengthens it
     QVERIFY(gui.menue()->minimumSizeHint().width() <= 398);
     QVERIFY(gui.menue()->minimumSizeHint().height() <= gui.menue()->height());
