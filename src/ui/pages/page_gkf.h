@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDateTime>
 #include <QWidget>
+#include <functional>
 
 class InputCheck;
 class NumberEdit;
@@ -19,7 +21,8 @@ class DowntimePage : public QWidget
     Q_OBJECT
 
 public:
-    DowntimePage(InputCheck &check, QWidget *parent = nullptr);
+    // now: the clock that gives the holiday calendar its year
+    DowntimePage(InputCheck &check, std::function<QDateTime()> now, QWidget *parent = nullptr);
 
     NumberEdit *le_GKF_Wochenstunden() const { return m_wochenstunden; }
     QCheckBox *cb_GKF_Seitenwechsel() const { return m_seitenwechsel; }
@@ -31,6 +34,7 @@ public:
     StateCombo *cb_GKF_Bundesland() const { return m_bundesland; }
     SpinArrows *sb_Feiertage() const { return m_spin; }
     QToolButton *sb_GKF_Zwischenablage() const { return m_zwischenablage; }
+    QToolButton *sb_GKF_Feiertagskalender() const { return m_feiertagskalender; }
 
     // FormShow: the optional sections and the result box start collapsed.
     void collapseSections();
@@ -50,6 +54,7 @@ public:
     void cb_GKF_BundeslandCloseUp();
     void sb_FeiertageUpClick();
     void sb_FeiertageDownClick();
+    void sb_GKF_FeiertagskalenderClick();
     void gb_GKF_UrlaubCheckBoxClick();
     void gb_GKF_SchuleCheckBoxClick();
     void gb_GKF_FeiertageCheckBoxClick();
@@ -73,6 +78,7 @@ private:
     void collapseSection(SectionBox *box);
 
     InputCheck &m_check;
+    std::function<QDateTime()> m_now;
     QBoxLayout *m_layout = nullptr;
     QCheckBox *m_seitenwechsel;
 
@@ -102,4 +108,5 @@ private:
     StateCombo *m_bundesland = nullptr;
     SpinArrows *m_spin = nullptr;
     QToolButton *m_zwischenablage = nullptr;
+    QToolButton *m_feiertagskalender = nullptr;
 };
