@@ -65,6 +65,8 @@ HolidayDialog::HolidayDialog(const QString &state, double arbeitstageProWoche, i
 
     auto *top = new QFormLayout;
     top->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // a year and a state name need no more room than their longest text
+    top->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     auto *jahrLabel = new QLabel(QStringLiteral("&Jahr:"));
     jahrLabel->setBuddy(m_jahr);
     auto *landLabel = new QLabel(QStringLiteral("&Bundesland:"));
@@ -166,7 +168,7 @@ void HolidayDialog::buildList()
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     const QFontMetrics metrics(m_liste->font());
-    m_liste->setMinimumHeight(header->sizeHint().height() + kVisibleRows * (metrics.height() + 4) +
+    m_liste->setMinimumHeight(header->sizeHint().height() + kVisibleRows * (metrics.lineSpacing() + 2) +
                               2 * m_liste->frameWidth());
     // the longest single name, so a normal year needs no horizontal scrolling
     m_liste->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral(
