@@ -168,7 +168,8 @@ void HolidayDialog::buildList()
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     const QFontMetrics metrics(m_liste->font());
-    m_liste->setMinimumHeight(header->sizeHint().height() + kVisibleRows * (metrics.lineSpacing() + 2) +
+    m_liste->setMinimumHeight(header->sizeHint().height() +
+                              kVisibleRows * (metrics.lineSpacing() + 2) +
                               2 * m_liste->frameWidth());
     // the longest single name, so a normal year needs no horizontal scrolling
     m_liste->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral(
