@@ -1,6 +1,7 @@
 // Renders the main window's pages and the about dialog offscreen into PNG pictures, and the
 // frames of the help video made from them.
 #include "ui/about/about_dlg.h"
+#include "ui/pages/holidaydialog.h"
 #include "ui/pages/page_gkf.h"
 #include "ui/shell/menue_f.h"
 #include "ui/shell/startup.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QImage>
@@ -17,6 +19,7 @@
 #include <QPainter>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <cstdio>
 #include <cstdlib>
 
@@ -93,6 +96,29 @@ void fillVacationExample(Tf_Menue *menue)
         b->click();
 }
 
+// The holiday calendar opened from the page "Ausfallfaktoren", for a state the user picks.
+QImage holidayDialogPicture(Tf_Menue *menue)
+{
+    menue->stp_GFK()->sb_GKF_Feiertagskalender()->click();
+    HolidayDialog *dialog = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            dialog = menue->findChild<HolidayDialog *>();
+            return dialog && dialog->isVisible();
+        },
+        5000);
+    if (!shown) {
+        std::fprintf(stderr, "the holiday calendar did not open\n");
+        return {};
+    }
+    dialog->cb_Land()->setCurrentIndex(
+        dialog->cb_Land()->findText(QStringLiteral("Nordrhein-Westfalen")));
+    const QImage image = rendered(dialog);
+    dialog->reject();
+    QCoreApplication::processEvents();
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -139,6 +165,7 @@ int main(int argc, char *argv[])
             shots.append({QString::fromLatin1(pageNames[page]), rendered(menue)});
         }
         menue->stp_Gesamt()->selectPage(Tf_Menue::PageAusfall);
+        shots.append({QStringLiteral("feiertage_eines_jahres"), holidayDialogPicture(menue)});
 
         Tdlg_about *about = startup->dlg_about();
         menue->p_About();

@@ -2,6 +2,7 @@
 
 #include "calc/downtime.h"
 #include "calc/surcharge.h"
+#include "ui/pages/holidaydialog.h"
 #include "widgets/errorreport.h"
 #include "widgets/inputcheck.h"
 #include "widgets/numberedit.h"
@@ -60,7 +61,8 @@ QGridLayout *fieldGrid(SectionBox *box, int columns)
 
 } // namespace
 
-DowntimePage::DowntimePage(InputCheck &check, QWidget *parent) : QWidget(parent), m_check(check)
+DowntimePage::DowntimePage(InputCheck &check, std::function<QDateTime()> now, QWidget *parent)
+    : QWidget(parent), m_check(check), m_now(std::move(now))
 {
     setObjectName(QStringLiteral("stp_GFK"));
     m_seitenwechsel = new QCheckBox(QStringLiteral("Seitenwechsel"), this);
@@ -194,8 +196,22 @@ void DowntimePage::buildFeiertage()
     grid->addWidget(m_bundesland, 1, 0);
 
     m_spin = new SpinArrows(QStringLiteral("sb_Feiertage"));
+    // the calendar button sits right of the spin arrows, a small picture button like the
+    // clipboard's
+    m_feiertagskalender = new QToolButton;
+    m_feiertagskalender->setObjectName(QStringLiteral("sb_GKF_Feiertagskalender"));
+    m_feiertagskalender->setToolTip(QStringLiteral("Feiertage eines Jahres nachzählen"));
+    m_feiertagskalender->setIcon(holidayCalendarIcon());
+    m_feiertagskalender->setAutoRaise(true);
+    m_feiertagskalender->setFocusPolicy(Qt::NoFocus);
+    auto *beside = new QWidget;
+    auto *besideLayout = new QHBoxLayout(beside);
+    besideLayout->setContentsMargins(0, 0, 0, 0);
+    besideLayout->setSpacing(2);
+    besideLayout->addWidget(m_spin);
+    besideLayout->addWidget(m_feiertagskalender);
     m_feiertage = addField(grid, 0, 1, QStringLiteral("le_GKF_Feiertage"),
-                           QStringLiteral("Feiertage"), 1, false, QString(), Qt::AlignLeft, m_spin);
+                           QStringLiteral("Feiertage"), 1, false, QString(), Qt::AlignLeft, beside);
     m_feiertageStunden = addField(grid, 0, 2, QStringLiteral("le_GKF_Feiertage_Stunden"),
                                   QStringLiteral("Stunden"), 1, true, QString());
 }
@@ -300,6 +316,8 @@ void DowntimePage::connectHandlers()
     onEvent(m_bundesland, &StateCombo::closedUp, this, [this] { cb_GKF_BundeslandCloseUp(); });
     onEvent(m_spin, &SpinArrows::upClicked, this, [this] { sb_FeiertageUpClick(); });
     onEvent(m_spin, &SpinArrows::downClicked, this, [this] { sb_FeiertageDownClick(); });
+    onEvent(m_feiertagskalender, &QToolButton::clicked, this,
+            [this] { sb_GKF_FeiertagskalenderClick(); });
 
     // clicked, not toggled: only the user's clicks, after the box has changed its state
     onEvent(m_gbUrlaub, &QGroupBox::clicked, this, [this] { gb_GKF_UrlaubCheckBoxClick(); });
@@ -438,6 +456,20 @@ void DowntimePage::sb_FeiertageUpClick()
 void DowntimePage::sb_FeiertageDownClick()
 {
     m_feiertage->setNumberText(f_SpinButton(true, m_feiertage, 0.5));
+}
+
+void DowntimePage::sb_GKF_FeiertagskalenderClick()
+{
+    const int year = (m_now ? m_now() : QDateTime::currentDateTime()).date().year();
+    auto *dialog =
+        new HolidayDialog(m_bundesland->currentText(), m_arbeitstage->lenient(), year, window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // set as the user would type it: the change recomputes the page
+    onEvent(dialog, &QDialog::accepted, this, [this, dialog] {
+        m_feiertage->setNumberText(QString::number(dialog->holidaysOnWorkingDays()));
+    });
+    // modal to the main window, without blocking the caller
+    dialog->open();
 }
 
 QString DowntimePage::f_SpinButton(bool boDown, NumberEdit *kEdit, double fWert) const

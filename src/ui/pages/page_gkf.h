@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDateTime>
 #include <QWidget>
+#include <functional>
 
 class InputCheck;
 class NumberEdit;
@@ -20,7 +22,8 @@ class DowntimePage : public QWidget
     Q_OBJECT
 
 public:
-    DowntimePage(InputCheck &check, QWidget *parent = nullptr);
+    // now: the clock that gives the holiday calendar its year
+    DowntimePage(InputCheck &check, std::function<QDateTime()> now, QWidget *parent = nullptr);
 
     NumberEdit *le_GKF_Wochenstunden() const { return m_wochenstunden; }
     QCheckBox *cb_GKF_Seitenwechsel() const { return m_seitenwechsel; }
@@ -34,6 +37,7 @@ public:
     QToolButton *sb_GKF_Zwischenablage() const { return m_zwischenablage; }
     NumberEdit *le_GKF_Zuschlag() const { return m_zuschlag; }
     QPushButton *b_GKF_Zuschlag_uebernehmen() const { return m_zuschlagUebernehmen; }
+    QToolButton *sb_GKF_Feiertagskalender() const { return m_feiertagskalender; }
 
     // FormShow: the optional sections and the result box start collapsed.
     void collapseSections();
@@ -53,6 +57,7 @@ public:
     void cb_GKF_BundeslandCloseUp();
     void sb_FeiertageUpClick();
     void sb_FeiertageDownClick();
+    void sb_GKF_FeiertagskalenderClick();
     void gb_GKF_UrlaubCheckBoxClick();
     void gb_GKF_SchuleCheckBoxClick();
     void gb_GKF_FeiertageCheckBoxClick();
@@ -83,6 +88,7 @@ private:
     void collapseSection(SectionBox *box);
 
     InputCheck &m_check;
+    std::function<QDateTime()> m_now;
     QBoxLayout *m_layout = nullptr;
     QCheckBox *m_seitenwechsel;
 
@@ -114,4 +120,5 @@ private:
     StateCombo *m_bundesland = nullptr;
     SpinArrows *m_spin = nullptr;
     QToolButton *m_zwischenablage = nullptr;
+    QToolButton *m_feiertagskalender = nullptr;
 };

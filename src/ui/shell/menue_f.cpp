@@ -65,7 +65,7 @@ Tf_Menue::Tf_Menue(const StartupSettings &settings, QWidget *parent)
 
     m_pager = new TabPager(this);
     m_pager->setObjectName(QStringLiteral("stp_Gesamt"));
-    m_gkf = new DowntimePage(m_check);
+    m_gkf = new DowntimePage(m_check, settings.now);
     m_check.setPageChangeFlag(m_gkf->cb_GKF_Seitenwechsel());
     m_slb = new HourlyRatePage(m_check, settings);
     m_urlaub = new VacationPage(settings);
