@@ -27,18 +27,31 @@ bool isPlainName(const QString &name)
 
 using Sections = QHash<QString, QHash<QString, QString>>;
 
+// The line without its comment: ";" or "#" at the start of the line or after a blank, so a
+// value may carry a note behind it ("Number=2.0.0.0   ; four numbers") and still hold a ";" or
+// "#" of its own ("Text=C#").
+QStringView withoutComment(QStringView line)
+{
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if ((line[i] == u';' || line[i] == u'#') &&
+            (i == 0 || line[i - 1] == u' ' || line[i - 1] == u'\t'))
+            return line.left(i);
+    }
+    return line;
+}
+
 bool readSections(const QString &text, Sections &sections, QString *error)
 {
     QString current;
     int lineNo = 0;
     for (QStringView raw : QStringView(text).split(u'\n')) {
         ++lineNo;
-        const QString line = raw.trimmed().toString();
-        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+        const QString line = withoutComment(raw.trimmed()).trimmed().toString();
+        if (line.isEmpty())
             continue;
         if (line.startsWith(u'[')) {
             if (!line.endsWith(u']') || line.size() < 3) {
-                *error = QStringLiteral("line %1 is no section header").arg(lineNo);
+                *error = QStringLiteral("Zeile %1 ist keine Abschnittsüberschrift").arg(lineNo);
                 return false;
             }
             current = line.mid(1, line.size() - 2).trimmed().toLower();
@@ -47,7 +60,8 @@ bool readSections(const QString &text, Sections &sections, QString *error)
         }
         const qsizetype eq = line.indexOf(u'=');
         if (eq <= 0 || current.isEmpty()) {
-            *error = QStringLiteral("line %1 is no key=value in a section").arg(lineNo);
+            *error =
+                QStringLiteral("Zeile %1 ist kein Schlüssel=Wert in einem Abschnitt").arg(lineNo);
             return false;
         }
         sections[current][line.left(eq).trimmed().toLower()] = line.mid(eq + 1).trimmed();
@@ -63,7 +77,7 @@ std::optional<ControlFile> ControlFile::parse(const QByteArray &data, QString *e
     if (!error)
         error = &dummy;
     if (data.contains('\0')) {
-        *error = QStringLiteral("not a text file");
+        *error = QStringLiteral("keine Textdatei");
         return std::nullopt;
     }
     QString text = QString::fromUtf8(data);
@@ -77,12 +91,13 @@ std::optional<ControlFile> ControlFile::parse(const QByteArray &data, QString *e
     const auto version = sections.value(QStringLiteral("version"));
     const QString number = version.value(QStringLiteral("number"));
     if (number.isEmpty()) {
-        *error = QStringLiteral("no version number in [Version]");
+        *error = QStringLiteral("keine Versionsnummer in [Version]");
         return std::nullopt;
     }
     const auto parsed = FourNumbers::parse(number);
     if (!parsed) {
-        *error = QStringLiteral("version number %1 is not four numbers").arg(quoted(number));
+        *error =
+            QStringLiteral("Versionsnummer %1 besteht nicht aus vier Zahlen").arg(quoted(number));
         return std::nullopt;
     }
     cf.version = *parsed;
@@ -95,7 +110,8 @@ std::optional<ControlFile> ControlFile::parse(const QByteArray &data, QString *e
     const QString whatsNew =
         sections.value(QStringLiteral("whatsnew")).value(QStringLiteral("file"));
     if (!whatsNew.isEmpty() && !isPlainName(whatsNew)) {
-        *error = QStringLiteral("what's-new file %1 is no plain file name").arg(quoted(whatsNew));
+        *error = QStringLiteral("Neuigkeiten-Datei %1 ist kein einfacher Dateiname")
+                     .arg(quoted(whatsNew));
         return std::nullopt;
     }
     cf.whatsNewFile = whatsNew;
@@ -105,21 +121,23 @@ std::optional<ControlFile> ControlFile::parse(const QByteArray &data, QString *e
     bool ok = false;
     const int count = countText.toInt(&ok);
     if (!ok || count < 0 || count > 1000) {
-        *error = QStringLiteral("file count %1 is no number from 0 to 1000").arg(quoted(countText));
+        *error =
+            QStringLiteral("Dateianzahl %1 ist keine Zahl von 0 bis 1000").arg(quoted(countText));
         return std::nullopt;
     }
     for (int i = 1; i <= count; ++i) {
         File f;
         f.name = files.value(QStringLiteral("file%1").arg(i));
         if (!isPlainName(f.name)) {
-            *error = QStringLiteral("File%1 %2 is no plain file name").arg(i).arg(quoted(f.name));
+            *error =
+                QStringLiteral("File%1 %2 ist kein einfacher Dateiname").arg(i).arg(quoted(f.name));
             return std::nullopt;
         }
         const QString size = files.value(QStringLiteral("size%1").arg(i));
         if (!size.isEmpty()) {
             f.size = size.toLongLong(&ok);
             if (!ok || f.size < 0) {
-                *error = QStringLiteral("Size%1 %2 is no size").arg(i).arg(quoted(size));
+                *error = QStringLiteral("Size%1 %2 ist keine Dateigröße").arg(i).arg(quoted(size));
                 return std::nullopt;
             }
         }

@@ -1,5 +1,7 @@
 #include "net/feedbackmail.h"
 
+#include "net/curltransfer.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -76,36 +78,11 @@ MailAttachment readAttachment(const QString &path)
     return a;
 }
 
-// What the server said, line by line; libcurl's own error text is not the server's reply.
-struct Transcript
+struct MimeFree
 {
-    QStringList replies;
-};
-
-int debugCallback(CURL *, curl_infotype type, char *data, size_t size, void *userp)
-{
-    if (type != CURLINFO_HEADER_IN)
-        return 0;
-    auto *t = static_cast<Transcript *>(userp);
-    const QString text = QString::fromUtf8(data, static_cast<qsizetype>(size));
-    for (QString line : text.split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (!line.isEmpty())
-            t->replies.append(line);
-    }
-    return 0;
-}
-
-struct CurlDeleter
-{
-    void operator()(CURL *c) const { curl_easy_cleanup(c); }
-    void operator()(curl_slist *l) const { curl_slist_free_all(l); }
     void operator()(curl_mime *m) const { curl_mime_free(m); }
 };
-using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
-using CurlList = std::unique_ptr<curl_slist, CurlDeleter>;
-using CurlMime = std::unique_ptr<curl_mime, CurlDeleter>;
+using CurlMime = std::unique_ptr<curl_mime, MimeFree>;
 
 void append(CurlList &list, const QByteArray &line)
 {
@@ -118,10 +95,7 @@ void append(CurlList &list, const QByteArray &line)
 
 QByteArray serverUrl(const MailServerSettings &server)
 {
-    QString host = server.host;
-    if (host.contains(u':') && !host.startsWith(u'['))
-        host = u'[' + host + u']';
-    return QStringLiteral("smtp://%1:%2").arg(host).arg(server.port).toUtf8();
+    return CurlTransfer::url(QStringLiteral("smtp"), server.host, server.port);
 }
 
 // The user reads German; libcurl's own text follows in brackets for the maker.
@@ -145,59 +119,32 @@ QString germanText(CURLcode rc)
     }
 }
 
-// One connection's common settings: where, how long at most, and what the server replies.
-class Connection
+// One connection to the mail server: where, how long at most, never reused.
+void connectTo(CurlTransfer &c, const MailServerSettings &server)
 {
-public:
-    explicit Connection(const MailServerSettings &server)
-        : m_curl(curl_easy_init()), m_url(serverUrl(server))
-    {
-        m_error[0] = '\0';
-        if (!m_curl)
-            throw MailError(QStringLiteral("Die Mail-Bibliothek kann nicht gestartet werden."));
-        CURL *c = m_curl.get();
-        curl_easy_setopt(c, CURLOPT_URL, m_url.constData());
-        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(c, CURLOPT_ERRORBUFFER, m_error);
-        curl_easy_setopt(c, CURLOPT_VERBOSE, 1L); // feeds the debug callback, prints nothing
-        curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &debugCallback);
-        curl_easy_setopt(c, CURLOPT_DEBUGDATA, &m_transcript);
-        const long connectMs = std::max(1, server.connectTimeoutMs);
-        const long replyMs = std::max(1, server.replyTimeoutMs);
-        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
-        curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, (replyMs + 999) / 1000);
-        // a server that trickles its replies still cannot hold the program for ever
-        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, connectMs + 4 * replyMs);
-        curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
-    }
+    if (!c.isValid())
+        throw MailError(QStringLiteral("Die Mail-Bibliothek kann nicht gestartet werden."));
+    c.setUrl(serverUrl(server));
+    const long connectMs = std::max(1, server.connectTimeoutMs);
+    const long replyMs = std::max(1, server.replyTimeoutMs);
+    // a server that trickles its replies still cannot hold the program for ever
+    c.setTimeouts(connectMs, replyMs, connectMs + 4 * replyMs);
+    curl_easy_setopt(c.handle(), CURLOPT_FORBID_REUSE, 1L);
+}
 
-    Connection(const Connection &) = delete;
-    Connection &operator=(const Connection &) = delete;
-
-    CURL *get() const { return m_curl.get(); }
-    const Transcript &transcript() const { return m_transcript; }
-
-    // Empty on success, else the server's refusal or the system's error.
-    QString perform()
-    {
-        const CURLcode rc = curl_easy_perform(m_curl.get());
-        if (rc == CURLE_OK)
-            return {};
-        const QString last =
-            m_transcript.replies.isEmpty() ? QString() : m_transcript.replies.last();
-        if (!last.isEmpty() && (last.front() == u'4' || last.front() == u'5'))
-            return last;
-        const QString detail = QString::fromUtf8(m_error[0] ? m_error : curl_easy_strerror(rc));
-        const QString plain = germanText(rc);
-        return plain.isEmpty() ? detail : plain + QStringLiteral(" (") + detail + u')';
-    }
-
-private:
-    CurlHandle m_curl;
-    QByteArray m_url;
-    Transcript m_transcript;
-    char m_error[CURL_ERROR_SIZE];
-};
+// Empty on success, else the server's refusal or the system's error.
+QString perform(CurlTransfer &c)
+{
+    const CURLcode rc = c.perform();
+    if (rc == CURLE_OK)
+        return {};
+    const QString last = c.lastReply();
+    if (!last.isEmpty() && (last.front() == u'4' || last.front() == u'5'))
+        return last;
+    const QString detail = c.errorDetail(rc);
+    const QString plain = germanText(rc);
+    return plain.isEmpty() ? detail : plain + QStringLiteral(" (") + detail + u')';
+}
 
 QByteArray recipientsHeader(const QStringList &recipients)
 {
@@ -298,15 +245,17 @@ QString send(const MailServerSettings &server, const ComposedMail &mail)
         // "LOGIN if offered, else none" for one connection, so a first one only asks.
         bool login = false;
         {
-            Connection probe(server);
-            curl_easy_setopt(probe.get(), CURLOPT_CONNECT_ONLY, 1L);
-            if (QString error = probe.perform(); !error.isEmpty())
+            CurlTransfer probe;
+            connectTo(probe, server);
+            curl_easy_setopt(probe.handle(), CURLOPT_CONNECT_ONLY, 1L);
+            if (QString error = perform(probe); !error.isEmpty())
                 return error;
-            login = offersLogin(probe.transcript().replies);
+            login = offersLogin(probe.replies());
         }
 
-        Connection c(server);
-        CURL *curl = c.get();
+        CurlTransfer c;
+        connectTo(c, server);
+        CURL *curl = c.handle();
         const QByteArray user = server.user.toUtf8();
         const QByteArray password = server.password.toUtf8();
         if (login) {
@@ -347,7 +296,7 @@ QString send(const MailServerSettings &server, const ComposedMail &mail)
             curl_mime_encoder(file, "base64");
         }
         curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime.get());
-        return c.perform();
+        return perform(c);
     } catch (const MailError &e) {
         return e.text();
     }

@@ -3,6 +3,7 @@
 #include "core/controlfile.h"
 #include "core/fileversion.h"
 #include "net/curlsetup.h"
+#include "net/curltransfer.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QUrl>
-#include <cstring>
 #include <curl/curl.h>
 #include <memory>
 
@@ -28,34 +28,56 @@ QString replyText(const QString &s)
 
 } // namespace
 
-// One connection to the update server: the easy handle (kept for every file, so the login
+// One connection to the update server: the transfer (kept for every file, so the login
 // happens once), the replies seen, the files downloaded into the temporary folder.
 class TWebUpdate::Session
 {
 public:
-    enum class Fetch { Ok, Failed, TooLarge };
+    enum class Fetch { Ok, Failed, TooLarge, Stopped };
 
     explicit Session(TWebUpdate &owner)
-        : m_owner(owner), m_deadline(qMax(1, owner.m_settings.totalTimeoutMs))
+        : m_owner(owner), m_deadline(qMax(1, owner.m_settings.totalTimeoutMs)),
+          m_transfer(std::make_unique<CurlTransfer>())
     {
-        initCurlOnce();
-        m_curl = curl_easy_init();
+        if (!m_transfer->isValid())
+            return;
+        const Settings &s = m_owner.m_settings;
+        m_user = s.user.toUtf8();
+        m_password = s.password.toUtf8();
+        CURL *c = m_transfer->handle();
+        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+        curl_easy_setopt(c, CURLOPT_USERNAME, m_user.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, m_password.constData());
+        curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaxTextSize));
+        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Session::onWrite);
+        curl_easy_setopt(c, CURLOPT_WRITEDATA, this);
+        m_transfer->onReply([this](const QString &line) { onReply(line); });
+        m_transfer->onCommand([this](const QByteArray &line) {
+            if (line.startsWith("RETR "))
+                m_owner.status(QStringLiteral("Herunterladen: %1").arg(m_name), Downloading);
+        });
+        m_transfer->onProgress([this](qint64 now, qint64 total) {
+            const qint64 size = total > 0 ? total : now;
+            if (now > 0 && (now != m_lastPos || size != m_lastSize))
+                progress(now, size);
+        });
     }
 
     ~Session() { close(); }
 
-    bool ready() const { return m_curl != nullptr; }
-    bool connected() const { return m_greeted; }
+    bool ready() const { return m_transfer && m_transfer->isValid(); }
 
     Fetch fetch(const QString &name, QByteArray &data)
     {
         const Settings &s = m_owner.m_settings;
         const qint64 remaining = m_deadline.remainingTime();
         if (remaining <= 0) {
-            m_owner.status(QStringLiteral("Download failed : %1 (the check took longer than %2 ms)")
-                               .arg(name)
-                               .arg(s.totalTimeoutMs),
-                           Failed, CURLE_OPERATION_TIMEDOUT);
+            m_owner.status(
+                QStringLiteral("Herunterladen fehlgeschlagen: %1 (die Prüfung dauerte länger als "
+                               "%2 ms)")
+                    .arg(name)
+                    .arg(s.totalTimeoutMs),
+                Failed, CURLE_OPERATION_TIMEDOUT);
             return Fetch::Failed;
         }
         if (!m_greeted)
@@ -72,37 +94,19 @@ public:
         m_tooLarge = false;
         m_lastPos = m_lastSize = -1;
 
-        const QByteArray url = this->url(name);
-        const QByteArray user = s.user.toUtf8();
-        const QByteArray password = s.password.toUtf8();
-        curl_easy_setopt(m_curl, CURLOPT_URL, url.constData());
-        curl_easy_setopt(m_curl, CURLOPT_PROTOCOLS_STR, "ftp");
-        curl_easy_setopt(m_curl, CURLOPT_USERNAME, user.constData());
-        curl_easy_setopt(m_curl, CURLOPT_PASSWORD, password.constData());
-        curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS,
-                         long(qBound(1, s.connectTimeoutMs, 10000)));
-        curl_easy_setopt(m_curl, CURLOPT_TIMEOUT_MS, long(remaining));
-        curl_easy_setopt(m_curl, CURLOPT_SERVER_RESPONSE_TIMEOUT,
-                         long(qBound(qint64(1), remaining / 1000, qint64(10))));
-        curl_easy_setopt(m_curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaxTextSize));
-        curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &Session::onWrite);
-        curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, &Session::onProgress);
-        curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, this);
-        curl_easy_setopt(m_curl, CURLOPT_VERBOSE, 1L);
-        curl_easy_setopt(m_curl, CURLOPT_DEBUGFUNCTION, &Session::onDebug);
-        curl_easy_setopt(m_curl, CURLOPT_DEBUGDATA, this);
-
-        const CURLcode rc = curl_easy_perform(m_curl);
+        m_transfer->setUrl(url(name));
+        m_transfer->setTimeouts(qBound(1, s.connectTimeoutMs, 10000),
+                                long(qBound(qint64(1), remaining / 1000, qint64(10)) * 1000),
+                                long(remaining));
+        const CURLcode rc = m_transfer->perform();
         m_file = nullptr;
         const bool written = file.isOpen();
         file.close();
         if (m_noTempFile) {
-            m_owner.status(QStringLiteral("Download failed : no file in the temporary folder %1")
-                               .arg(QDir::tempPath()),
-                           Failed);
+            m_owner.status(
+                QStringLiteral("Herunterladen fehlgeschlagen: keine Datei im temporären Ordner %1")
+                    .arg(QDir::tempPath()),
+                Failed);
             return Fetch::Failed;
         }
         if (rc != CURLE_OK || m_tooLarge)
@@ -110,19 +114,21 @@ public:
         if (!written) { // an empty file on the server
             data.clear();
             progress(0, 0);
-            m_owner.status(QStringLiteral("Downloaded : %1 (0 bytes)").arg(name), Downloaded);
+            m_owner.status(QStringLiteral("Heruntergeladen: %1 (0 Bytes)").arg(name), Downloaded);
             return Fetch::Ok;
         }
         QFile back(file.fileName());
         if (!back.open(QIODevice::ReadOnly)) {
-            m_owner.status(QStringLiteral("Download failed : %1 cannot be read back").arg(name),
-                           Failed);
+            m_owner.status(
+                QStringLiteral("Herunterladen fehlgeschlagen: %1 kann nicht gelesen werden")
+                    .arg(name),
+                Failed);
             return Fetch::Failed;
         }
         data = back.readAll();
         if (m_lastPos != data.size())
             progress(data.size(), data.size());
-        m_owner.status(QStringLiteral("Downloaded : %1 (%2 bytes)").arg(name).arg(data.size()),
+        m_owner.status(QStringLiteral("Heruntergeladen: %1 (%2 Bytes)").arg(name).arg(data.size()),
                        Downloaded);
         return Fetch::Ok;
     }
@@ -130,11 +136,10 @@ public:
     // Says goodbye to the server and deletes what was downloaded.
     void close()
     {
-        if (m_curl) {
-            curl_easy_cleanup(m_curl); // sends QUIT on a live connection
-            m_curl = nullptr;
+        if (m_transfer) {
+            m_transfer.reset(); // sends QUIT on a live connection
             if (m_greeted)
-                m_owner.status(QStringLiteral("Disconnected from server"), Disconnected);
+                m_owner.status(QStringLiteral("Verbindung zum Server getrennt"), Disconnected);
         }
         for (const QString &path : std::as_const(m_downloaded))
             QFile::remove(path);
@@ -145,13 +150,12 @@ private:
     QByteArray url(const QString &name) const
     {
         const Settings &s = m_owner.m_settings;
-        const QString host = s.host.contains(u':') ? u'[' + s.host + u']' : s.host;
         // "%2F" makes the FTP directory absolute: CWD to it, then RETR the bare name
         QByteArray path = "/%2F";
         for (const QString &part : s.ftpDirectory.split(u'/', Qt::SkipEmptyParts))
             path += '/' + QUrl::toPercentEncoding(part);
         path += '/' + QUrl::toPercentEncoding(name);
-        return "ftp://" + host.toUtf8() + ':' + QByteArray::number(s.port) + path;
+        return CurlTransfer::url(QStringLiteral("ftp"), s.host, s.port, path);
     }
 
     Fetch failed(CURLcode rc)
@@ -160,33 +164,39 @@ private:
             m_lastReply.isEmpty() ? QString() : QStringLiteral(" (") + m_lastReply + u')';
         QString line;
         Fetch result = Fetch::Failed;
-        if (m_tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
-            line = QStringLiteral("Download refused : %1 is larger than %2 bytes")
+        if (rc == CURLE_ABORTED_BY_CALLBACK) {
+            line = QStringLiteral("Update-Prüfung abgebrochen");
+            result = Fetch::Stopped;
+        } else if (m_tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
+            line = QStringLiteral("Herunterladen abgelehnt: %1 ist größer als %2 Bytes")
                        .arg(m_name)
                        .arg(kMaxTextSize);
             result = Fetch::TooLarge;
         } else if (!m_greeted) {
             // no host in these lines: only the "Connect to host" line names it
+            const QString failed = QStringLiteral("Verbindung zum Server fehlgeschlagen: %1");
             if (rc == CURLE_OPERATION_TIMEDOUT)
-                line = QStringLiteral("Connection failed : the server did not answer in time");
+                line = failed.arg(QStringLiteral("Der Server antwortet nicht rechtzeitig."));
             else if (rc == CURLE_COULDNT_CONNECT)
-                line = QStringLiteral("Connection failed : the server refused the connection");
+                line = failed.arg(QStringLiteral("Der Server lehnt die Verbindung ab."));
             else if (rc == CURLE_COULDNT_RESOLVE_HOST)
-                line = QStringLiteral("Connection failed : the server's name is unknown");
+                line = failed.arg(QStringLiteral("Der Name des Servers ist unbekannt."));
             else
-                line = QStringLiteral("Connection failed : %1")
-                           .arg(QString::fromUtf8(curl_easy_strerror(rc)));
+                line = failed.arg(QString::fromUtf8(curl_easy_strerror(rc)));
         } else if (!m_loggedIn && rc == CURLE_OPERATION_TIMEDOUT) {
-            line = QStringLiteral("Login failed : the server did not answer in time%1").arg(reply);
+            line = QStringLiteral("Anmeldung fehlgeschlagen: Der Server antwortet nicht "
+                                  "rechtzeitig.%1")
+                       .arg(reply);
         } else if (rc == CURLE_LOGIN_DENIED) {
-            line = QStringLiteral("Login failed : user %1%2").arg(m_owner.m_settings.user, reply);
+            line = QStringLiteral("Anmeldung abgelehnt: Benutzer %1%2")
+                       .arg(m_owner.m_settings.user, reply);
         } else if (rc == CURLE_REMOTE_FILE_NOT_FOUND || rc == CURLE_FTP_COULDNT_RETR_FILE) {
-            line = QStringLiteral("File not found : %1%2").arg(m_name, reply);
+            line = QStringLiteral("Datei nicht gefunden: %1%2").arg(m_name, reply);
         } else if (rc == CURLE_REMOTE_ACCESS_DENIED) {
-            line = QStringLiteral("Directory change failed : %1%2")
+            line = QStringLiteral("Verzeichniswechsel fehlgeschlagen: %1%2")
                        .arg(m_owner.m_settings.ftpDirectory, reply);
         } else {
-            line = QStringLiteral("Download failed : %1: %2%3")
+            line = QStringLiteral("Herunterladen fehlgeschlagen: %1: %2%3")
                        .arg(m_name, QString::fromUtf8(curl_easy_strerror(rc)), reply);
         }
         m_owner.status(line, Failed, int(rc));
@@ -221,48 +231,29 @@ private:
         return self->m_file->write(data, qint64(n)) == qint64(n) ? n : 0;
     }
 
-    static int onProgress(void *user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t)
-    {
-        auto *self = static_cast<Session *>(user);
-        const qint64 size = dltotal > 0 ? qint64(dltotal) : qint64(dlnow);
-        if (dlnow > 0 && (dlnow != self->m_lastPos || size != self->m_lastSize))
-            self->progress(dlnow, size);
-        return 0;
-    }
-
-    static int onDebug(CURL *, curl_infotype type, char *data, size_t size, void *user)
-    {
-        auto *self = static_cast<Session *>(user);
-        if (type == CURLINFO_HEADER_IN)
-            self->onReply(QString::fromUtf8(data, qsizetype(size)));
-        else if (type == CURLINFO_HEADER_OUT && size >= 5 && std::memcmp(data, "RETR ", 5) == 0)
-            self->m_owner.status(QStringLiteral("Downloading : %1").arg(self->m_name), Downloading);
-        return 0;
-    }
-
     // Reply lines of the server: the greeting and the login become steps of their own.
-    void onReply(const QString &lines)
+    void onReply(const QString &line)
     {
-        for (const QString &line : lines.split(u'\n', Qt::SkipEmptyParts)) {
-            const QString l = replyText(line);
-            if (l.size() < 3)
-                continue;
-            if (l.size() > 3 && l[3] == u'-')
-                continue; // a multi-line reply goes on
-            m_lastReply = l;
-            if (!m_greeted && l.startsWith(u"220")) {
-                m_greeted = true;
-                m_owner.status(QStringLiteral("Connected : %1").arg(l), Connected, 220);
-            } else if (!m_loggedIn && l.startsWith(u"230")) {
-                m_loggedIn = true;
-                m_owner.status(QStringLiteral("Logged in : %1").arg(l), LoggedIn, 230);
-            }
+        const QString l = replyText(line);
+        if (l.size() < 3)
+            return;
+        if (l.size() > 3 && l[3] == u'-')
+            return; // a multi-line reply goes on
+        m_lastReply = l;
+        if (!m_greeted && l.startsWith(u"220")) {
+            m_greeted = true;
+            m_owner.status(QStringLiteral("Verbunden: %1").arg(l), Connected, 220);
+        } else if (!m_loggedIn && l.startsWith(u"230")) {
+            m_loggedIn = true;
+            m_owner.status(QStringLiteral("Angemeldet: %1").arg(l), LoggedIn, 230);
         }
     }
 
     TWebUpdate &m_owner;
     QDeadlineTimer m_deadline;
-    CURL *m_curl = nullptr;
+    std::unique_ptr<CurlTransfer> m_transfer;
+    QByteArray m_user;
+    QByteArray m_password;
     QStringList m_downloaded;
     QTemporaryFile *m_file = nullptr;
     bool m_noTempFile = false;
@@ -305,7 +296,9 @@ bool TWebUpdate::NewVersionAvailable(bool InitPath)
 
     Session session(*this);
     if (!session.ready()) {
-        status(QStringLiteral("Connection failed : the network library did not start"), Failed);
+        status(QStringLiteral("Verbindung zum Server fehlgeschlagen: Die Netzwerkbibliothek "
+                              "startet nicht."),
+               Failed);
         return false;
     }
     const QString controlName = QFileInfo(m_settings.controlFile).fileName();
@@ -315,7 +308,7 @@ bool TWebUpdate::NewVersionAvailable(bool InitPath)
     QString error;
     const std::optional<ControlFile> cf = ControlFile::parse(data, &error);
     if (!cf) {
-        status(QStringLiteral("Control file malformed : %1: %2").arg(m_settings.controlFile, error),
+        status(QStringLiteral("Steuerdatei fehlerhaft: %1: %2").arg(m_settings.controlFile, error),
                Failed);
         return false;
     }
@@ -324,7 +317,7 @@ bool TWebUpdate::NewVersionAvailable(bool InitPath)
     status(versionCompareLine(m_settings.localFile, local, cf->versionText, cf->version.text()),
            VersionCompare);
     if (FourNumbers::compare(cf->version.text(), local) <= 0) {
-        status(QStringLiteral("Version check : no newer version available"), Verdict);
+        status(QStringLiteral("Keine neuere Version vorhanden"), Verdict);
         return false;
     }
     if (!cf->files.isEmpty()) {
@@ -336,17 +329,16 @@ bool TWebUpdate::NewVersionAvailable(bool InitPath)
                 missing = true;
         }
         if (!missing) {
-            status(QStringLiteral("Version check : every file of the update is already here"),
-                   Verdict);
+            status(QStringLiteral("Alle Dateien des Updates sind schon vorhanden"), Verdict);
             return false;
         }
     }
-    status(QStringLiteral("Version check : newer version available"), Verdict);
+    status(QStringLiteral("Neuere Version vorhanden"), Verdict);
 
     if (!cf->whatsNewFile.isEmpty()) {
         QByteArray text;
         const Session::Fetch got = session.fetch(cf->whatsNewFile, text);
-        if (got == Session::Fetch::TooLarge)
+        if (got == Session::Fetch::TooLarge || got == Session::Fetch::Stopped)
             return false;
         if (got == Session::Fetch::Ok && OnDownloadedWhatsNew) {
             QString all = QString::fromUtf8(text);

@@ -2,7 +2,7 @@
 // with a real aiosmtpd server on loopback.
 #include "net/feedbackmail.h"
 #include "net/mailcomponents.h"
-#include "support/guitest.h"
+#include "support/servers.h"
 #include "support/smtppeer.h"
 
 #include <QJsonArray>
@@ -299,23 +299,32 @@ void TestFeedbackMail::refused_login_gives_the_servers_reply_line()
 void TestFeedbackMail::unreachable_or_silent_server_ends_in_an_error_data()
 {
     QTest::addColumn<bool>("listening");
+    QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("german");
-    QTest::newRow("nothing listens") << false << "Keine Verbindung zum Mailserver möglich.";
+    const QString v4 = QStringLiteral("127.0.0.1");
+    QTest::newRow("nothing listens") << false << v4 << "Keine Verbindung zum Mailserver möglich.";
     QTest::newRow("accepts and never answers")
-        << true << "Der Mailserver antwortet nicht (Zeitüberschreitung).";
+        << true << v4 << "Der Mailserver antwortet nicht (Zeitüberschreitung).";
+    // reached at all only when the address goes into the URL in brackets
+    QTest::newRow("IPv6 loopback, accepts and never answers")
+        << true << QStringLiteral("::1") << "Der Mailserver antwortet nicht (Zeitüberschreitung).";
 }
 
 void TestFeedbackMail::unreachable_or_silent_server_ends_in_an_error()
 {
     QFETCH(bool, listening);
+    QFETCH(QString, host);
     QFETCH(QString, german);
     QTcpServer silent; // the kernel accepts; nobody ever greets
     int port = testsupport::closedPort();
     if (listening) {
-        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        if (!silent.listen(QHostAddress(host), 0))
+            QSKIP("no loopback for this address family here");
         port = silent.serverPort();
     }
-    const QString error = FeedbackMailer::send(serverAt(port), FeedbackMailer::compose(wish()));
+    MailServerSettings server = serverAt(port);
+    server.host = host;
+    const QString error = FeedbackMailer::send(server, FeedbackMailer::compose(wish()));
     // German for the user, libcurl's own words in brackets behind it
     QVERIFY2(error.startsWith(german + QStringLiteral(" (")), qPrintable(error));
 }
@@ -333,5 +342,5 @@ void TestFeedbackMail::mail_client_and_message_carry_their_names()
     QVERIFY(!message.mail().attachmentPath);
 }
 
-QTEST_MAIN(TestFeedbackMail)
+QTEST_GUILESS_MAIN(TestFeedbackMail)
 #include "test_feedbackmail.moc"
