@@ -1,46 +1,52 @@
-#include "ui/update/updatethread.h"
+#include "net/updatethread.h"
 
 #include "net/webupdate.h"
-#include "ui/shell/menue_f.h"
-#include "ui/update/update_fr.h"
-#include "widgets/statusbar.h"
-#include "widgets/tabpager.h"
 
-TUpdateThread::TUpdateThread(Tf_Menue *menue,
-                             std::function<std::shared_ptr<TWebUpdate>()> component)
-    : m_menue(menue), m_component(std::move(component))
+TUpdateThread::TUpdateThread(QObject *parent) : QThread(parent)
 {
     setObjectName(QStringLiteral("TUpdateThread"));
+}
+
+void TUpdateThread::setComponent(std::shared_ptr<TWebUpdate> component)
+{
+    std::lock_guard lock(m_mutex);
+    m_component = std::move(component);
+}
+
+std::shared_ptr<TWebUpdate> TUpdateThread::component()
+{
+    std::lock_guard lock(m_mutex);
+    return m_component;
 }
 
 void TUpdateThread::Execute()
 {
     try {
-        Tf_Menue *menue = m_menue;
-        Tfr_update *frame = menue->fr_update1();
-        std::shared_ptr<TWebUpdate> component;
-        // The GUI thread serves this only from its event loop, after all four windows exist.
-        QMetaObject::invokeMethod(
-            frame,
-            [&] {
-                frame->clearInfo();
-                component = m_component();
-            },
-            Qt::BlockingQueuedConnection);
-        if (!component)
-            return; // the page was gone before the check began
+        Q_EMIT checkStarting();
+        const std::shared_ptr<TWebUpdate> update = component();
+        if (!update || isInterruptionRequested())
+            return; // start-up ended before the check could begin
 
-        const bool answer = component->NewVersionAvailable(false);
+        // The component's events become signals; the handlers hold this thread only while
+        // the call runs.
+        update->OnStatus = [this](TWebUpdate *, const QString &text, int code, int err) {
+            Q_EMIT statusLine(text, code, err);
+        };
+        update->OnFileProgress = [this](TWebUpdate *, const QString &name, int pos, int size) {
+            Q_EMIT fileProgress(name, pos, size);
+        };
+        update->OnDownloadedWhatsNew = [this](TWebUpdate *, QStringList &text, int &) {
+            Q_EMIT whatsNew(text); // queued: the receiver gets a copy
+        };
+        struct Unhook
+        {
+            TWebUpdate &u;
+            ~Unhook() { u.OnStatus = {}, u.OnFileProgress = {}, u.OnDownloadedWhatsNew = {}; }
+        } unhook{*update};
 
-        QMetaObject::invokeMethod(
-            menue,
-            [menue, answer] {
-                // the selected page stays selected: showing a tab changes no page
-                menue->osb_Statusbar()->setNewVersionVisible(answer);
-                menue->stp_Gesamt()->setPageVisible(Tf_Menue::PageUpdate, answer);
-            },
-            Qt::QueuedConnection);
-        Q_EMIT checkEnded(answer);
+        const bool answer = update->NewVersionAvailable(false);
+        if (!isInterruptionRequested())
+            Q_EMIT checkEnded(answer);
     } catch (...) {
         // a check that fails in any other way ends without a word
     }

@@ -7,22 +7,12 @@
 
 #include <QAbstractButton>
 #include <QLocale>
-#include <QTcpServer>
 
 namespace testsupport {
 
 void pinGermanLocale()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-}
-
-int closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const int port = probe.serverPort();
-    probe.close();
-    return port;
 }
 
 StartupSettings testSettings()

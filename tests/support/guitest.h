@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings.h"
+#include "support/servers.h"
 #include "ui/shell/startup.h"
 
 #include <QApplication>
@@ -14,9 +15,6 @@ namespace testsupport {
 // Settings for a test run: the built executable, the update check pointed at a closed loopback
 // port, short time-outs, a fixed clock.
 StartupSettings testSettings();
-
-// A loopback port on which nothing listens.
-int closedPort();
 
 // The real start-up of the program, offscreen, torn down by the destructor.
 class Gui

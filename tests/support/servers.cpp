@@ -1,12 +1,22 @@
 #include "support/servers.h"
 
 #include <QDir>
+#include <QTcpServer>
 
 namespace testsupport {
 
 QString supportFile(const QString &name)
 {
     return QDir(QStringLiteral(TARVOLO_TEST_SUPPORT_DIR)).filePath(name);
+}
+
+int closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const int port = probe.serverPort();
+    probe.close();
+    return port;
 }
 
 LoopbackServer::LoopbackServer(const QString &script, const QStringList &arguments)

@@ -26,4 +26,7 @@ private:
 
 QString supportFile(const QString &name);
 
+// A loopback port on which nothing listens.
+int closedPort();
+
 } // namespace testsupport

@@ -2,6 +2,7 @@
 
 #include "core/textpieces.h"
 #include "net/mailcomponents.h"
+#include "net/updatethread.h"
 #include "net/webupdate.h"
 #include "ui/update/update_fr.h"
 #include "widgets/balloon.h"
@@ -40,22 +41,23 @@ Tf_dbm::Tf_dbm(const StartupSettings &settings, QWidget *parent) : QWidget(paren
     update.connectTimeoutMs = settings.updateConnectTimeoutMs;
     update.totalTimeoutMs = settings.updateTotalTimeoutMs;
     m_wuUpdate = std::make_shared<TWebUpdate>(update);
-    m_wuUpdate->OnStatus = [this](TWebUpdate *sender, const QString &text, int code, int err) {
-        wu_UpdateStatus(sender, text, code, err);
-    };
-    m_wuUpdate->OnFileProgress = [this](TWebUpdate *sender, const QString &name, int pos,
-                                        int size) {
-        wu_UpdateFileProgress(sender, name, pos, size);
-    };
-    m_wuUpdate->OnDownloadedWhatsNew = [this](TWebUpdate *sender, QStringList &text, int &res) {
-        wu_UpdateDownloadedWhatsNew(sender, text, res);
-    };
 }
 
-void Tf_dbm::wu_UpdateStatus(TWebUpdate *Sender, const QString &StatusStr, int StatusCode,
-                             int ErrCode)
+void Tf_dbm::setUpdateFrame(Tfr_update *frame)
 {
-    Q_UNUSED(Sender);
+    m_updateFrame = frame;
+}
+
+void Tf_dbm::listenTo(TUpdateThread *check)
+{
+    // queued: the handlers run on the GUI thread, in the order the check reported
+    connect(check, &TUpdateThread::statusLine, this, &Tf_dbm::wu_UpdateStatus);
+    connect(check, &TUpdateThread::fileProgress, this, &Tf_dbm::wu_UpdateFileProgress);
+    connect(check, &TUpdateThread::whatsNew, this, &Tf_dbm::wu_UpdateDownloadedWhatsNew);
+}
+
+void Tf_dbm::wu_UpdateStatus(const QString &StatusStr, int StatusCode, int ErrCode)
+{
     Q_UNUSED(StatusCode);
     Q_UNUSED(ErrCode);
     Tfr_update *frame = m_updateFrame;
@@ -63,49 +65,26 @@ void Tf_dbm::wu_UpdateStatus(TWebUpdate *Sender, const QString &StatusStr, int S
         return;
     // the line naming the server host is never shown
     if (!StatusStr.contains(QStringLiteral("Connect to host :")))
-        QMetaObject::invokeMethod(
-            frame, [frame, line = StatusStr] { frame->appendInfo(line); }, Qt::QueuedConnection);
+        frame->appendInfo(StatusStr);
     if (isVersionCompareLine(StatusStr)) {
         const VersionLineVersions v = versionsOfCompareLine(StatusStr);
-        QMetaObject::invokeMethod(
-            frame,
-            [frame, v] {
-                frame->le_Lokalversion()->setText(v.local);
-                frame->le_neue_Versionsnummer()->setText(v.server);
-            },
-            Qt::QueuedConnection);
+        frame->le_Lokalversion()->setText(v.local);
+        frame->le_neue_Versionsnummer()->setText(v.server);
     }
 }
 
-void Tf_dbm::wu_UpdateFileProgress(TWebUpdate *Sender, const QString &FileName, int Pos, int Size)
+void Tf_dbm::wu_UpdateFileProgress(const QString &FileName, int Pos, int Size)
 {
-    Q_UNUSED(Sender);
     Q_UNUSED(FileName);
-    Tfr_update *frame = m_updateFrame;
-    if (!frame)
-        return;
-    QMetaObject::invokeMethod(
-        frame,
-        [frame, Pos, Size] {
-            frame->pb_Update()->setMaximum(Size);
-            frame->pb_Update()->setValue(Pos);
-        },
-        Qt::QueuedConnection);
+    if (Tfr_update *frame = m_updateFrame) {
+        frame->pb_Update()->setMaximum(Size);
+        frame->pb_Update()->setValue(Pos);
+    }
 }
 
-void Tf_dbm::wu_UpdateDownloadedWhatsNew(TWebUpdate *Sender, QStringList &Text, int &Res)
+void Tf_dbm::wu_UpdateDownloadedWhatsNew(const QStringList &Text)
 {
-    Q_UNUSED(Sender);
-    Q_UNUSED(Res);
-    Tfr_update *frame = m_updateFrame;
-    if (!frame)
-        return;
-    // a copy: the component discards its list when this returns
-    QMetaObject::invokeMethod(
-        frame,
-        [frame, lines = QStringList(Text)] {
-            for (const QString &line : lines)
-                frame->appendInfo(line);
-        },
-        Qt::QueuedConnection);
+    if (Tfr_update *frame = m_updateFrame)
+        for (const QString &line : Text)
+            frame->appendInfo(line);
 }

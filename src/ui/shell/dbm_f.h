@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
@@ -11,6 +12,7 @@ class MailClient;
 class MailMessage;
 class TWebUpdate;
 class Tfr_update;
+class TUpdateThread;
 
 // The never-shown container of the program's non-visual components: the balloon styles, the
 // update component and the mail client.
@@ -32,13 +34,14 @@ public:
     std::shared_ptr<TWebUpdate> wu_Update() const { return m_wuUpdate; }
     // The page the update component's events write into; set at start-up, before the check
     // can reach the component.
-    void setUpdateFrame(Tfr_update *frame) { m_updateFrame = frame; }
+    void setUpdateFrame(Tfr_update *frame);
+    // Connects the update component's events, as the check reports them, to the handlers.
+    void listenTo(TUpdateThread *check);
 
-    // The update component's events. They run on the check's thread and hand every change to
-    // the page as a queued call.
-    void wu_UpdateStatus(TWebUpdate *Sender, const QString &StatusStr, int StatusCode, int ErrCode);
-    void wu_UpdateFileProgress(TWebUpdate *Sender, const QString &FileName, int Pos, int Size);
-    void wu_UpdateDownloadedWhatsNew(TWebUpdate *Sender, QStringList &Text, int &Res);
+    // The update component's events, on the GUI thread: they write into the page "Update".
+    void wu_UpdateStatus(const QString &StatusStr, int StatusCode, int ErrCode);
+    void wu_UpdateFileProgress(const QString &FileName, int Pos, int Size);
+    void wu_UpdateDownloadedWhatsNew(const QStringList &Text);
 
 private:
     BalloonStyle *m_warnung;
@@ -48,5 +51,5 @@ private:
     MailClient *m_smtp;
     MailMessage *m_message;
     std::shared_ptr<TWebUpdate> m_wuUpdate;
-    Tfr_update *m_updateFrame = nullptr;
+    QPointer<Tfr_update> m_updateFrame;
 };

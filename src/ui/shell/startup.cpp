@@ -1,9 +1,10 @@
 #include "ui/shell/startup.h"
 
+#include "net/updatethread.h"
 #include "ui/about/about_dlg.h"
 #include "ui/shell/dbm_f.h"
 #include "ui/shell/menue_f.h"
-#include "ui/update/updatethread.h"
+#include "ui/update/update_fr.h"
 #include "ui/update/uselcomp.h"
 
 #include <QApplication>
@@ -18,19 +19,9 @@ Startup::Startup(StartupSettings settings, QObject *parent)
 
 Startup::~Startup()
 {
-    // Only tests tear the start-up down (the program leaves with quick_exit): let a running
-    // check end first, serving its window changes, so that it never writes to a window gone.
-    if (m_updateThread) {
-        QDeadlineTimer limit(m_settings.updateConnectTimeoutMs + m_settings.updateTotalTimeoutMs +
-                             5000);
-        while (m_updateThread->isRunning() && !limit.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            m_updateThread->wait(5);
-        }
-        QCoreApplication::processEvents();
-        if (m_updateThread->isFinished())
-            delete m_updateThread;
-    }
+    // Only tests tear the start-up down (the program leaves with quick_exit): the check is
+    // stopped and waited for, so that nothing it reports reaches a window that is gone.
+    stopUpdateCheck();
     delete m_about;
     delete m_dbm;
     delete m_selcomp;
@@ -47,6 +38,11 @@ void Startup::create()
     m_selcomp = new Tselcomp();
     m_dbm = new Tf_dbm(m_settings);
     m_dbm->setUpdateFrame(m_menue->fr_update1());
+    if (m_updateThread) {
+        // still waiting in its first step: the event loop has not run yet
+        m_dbm->listenTo(m_updateThread);
+        m_updateThread->setComponent(m_dbm->wu_Update());
+    }
     m_about = new Tdlg_about(m_settings);
     m_about->setMainWindow(m_menue);
     m_menue->setComponents(m_dbm, m_about);
@@ -57,12 +53,30 @@ void Startup::startUpdateCheck()
 {
     if (m_updateThread || !m_settings.startUpdateCheck)
         return; // one check per run
-    // f_dbm does not exist yet: the thread asks for its component in its first step, which the
-    // event loop serves only after create() has returned
-    m_updateThread =
-        new TUpdateThread(m_menue, [this] { return m_dbm ? m_dbm->wu_Update() : nullptr; });
+    m_updateThread = new TUpdateThread;
+    // The first step empties Update Info and waits for it. The GUI thread serves it from its
+    // event loop, after create() has made f_dbm and handed over its update component.
+    connect(m_updateThread, &TUpdateThread::checkStarting, m_menue->fr_update1(),
+            &Tfr_update::clearInfo, Qt::BlockingQueuedConnection);
+    connect(m_updateThread, &TUpdateThread::checkEnded, m_menue, &Tf_Menue::updateCheckEnded);
     connect(m_updateThread, &TUpdateThread::checkEnded, this, &Startup::updateCheckFinished);
     m_updateThread->start();
+}
+
+void Startup::stopUpdateCheck()
+{
+    TUpdateThread *check = m_updateThread;
+    if (!check)
+        return;
+    check->requestInterruption();
+    // a running transfer ends within about a second; meanwhile serve the check's first
+    // step, should it still wait for the GUI thread
+    QDeadlineTimer limit(kStopWaitMs);
+    while (!check->wait(10) && !limit.hasExpired())
+        QCoreApplication::processEvents();
+    // still running (never seen): leave it to itself; it reaches no window once they are gone
+    if (check->isFinished())
+        delete check;
 }
 
 void Startup::runProgram(StartupSettings settings)

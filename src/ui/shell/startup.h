@@ -30,12 +30,18 @@ public:
     Tselcomp *selcomp() const { return m_selcomp; }
     Tf_dbm *f_dbm() const { return m_dbm; }
     Tdlg_about *dlg_about() const { return m_about; }
+    // The update check's thread, once the main window has started it.
+    TUpdateThread *updateThread() const { return m_updateThread; }
 
 Q_SIGNALS:
     void updateCheckFinished(bool newVersion);
 
 private:
+    // How long tear-down waits for a stopped update check.
+    static constexpr int kStopWaitMs = 5000;
+
     void startUpdateCheck();
+    void stopUpdateCheck();
 
     StartupSettings m_settings;
     Tf_Menue *m_menue = nullptr;

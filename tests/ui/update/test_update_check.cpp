@@ -1,6 +1,7 @@
+#include "net/updatethread.h"
 #include "net/webupdate.h"
+#include "support/ftppeer.h"
 #include "support/guitest.h"
-#include "support/servers.h"
 #include "ui/shell/menue_f.h"
 #include "ui/update/update_fr.h"
 #include "widgets/messageboxes.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -26,36 +28,15 @@ using testsupport::LoopbackServer;
 
 namespace {
 
-const QString kPassword = QStringLiteral("0123456789abcdefghijklm"); // 23 characters
-using Files = QList<QPair<QString, QByteArray>>;
-
-// An FTP server on loopback serving files from a folder of its own.
-struct FtpPeer
-{
-    QTemporaryDir root;
-    std::unique_ptr<LoopbackServer> server;
-
-    FtpPeer(const Files &files, const QStringList &options = {})
-    {
-        for (const auto &[name, data] : files) {
-            QFile f(root.filePath(name));
-            f.open(QIODevice::WriteOnly);
-            f.write(data);
-        }
-        server = std::make_unique<LoopbackServer>(
-            QStringLiteral("ftpserver.py"), QStringList{QStringLiteral("--root"), root.path(),
-                                                        QStringLiteral("--password"), kPassword} +
-                                                options);
-    }
-    int connections() const { return int(server->output().count(QStringLiteral("CONNECTED"))); }
-};
+using testsupport::Files;
+using testsupport::FtpPeer;
 
 StartupSettings settingsFor(int port)
 {
     StartupSettings s = testsupport::testSettings();
     s.updatePort = port;
     s.updateUser = QStringLiteral("tarvolo");
-    s.updatePassword = kPassword;
+    s.updatePassword = testsupport::kUpdatePassword;
     return s;
 }
 
@@ -91,6 +72,7 @@ private Q_SLOTS:
     void ctrl_u_before_the_end_data();
     void ctrl_u_before_the_end();
     void nothing_starts_a_second_check();
+    void tear_down_stops_a_waiting_check_and_waits_for_it();
 
 private:
     void verifyTempFolderEmpty();
@@ -201,18 +183,18 @@ void TestUpdateCheck::newer_version_shows_panel_and_tab()
 
     // the what's-new lines between the status lines, all as plain text
     const QStringList expected = {
-        QStringLiteral("Connected : 220 Tarvolo test server ready."),
-        QStringLiteral("Logged in : 230 Login successful."),
-        QStringLiteral("Downloading : Tarvolo.INF"),
-        QStringLiteral("Downloaded : Tarvolo.INF (%1 bytes)").arg(inf.size()),
+        QStringLiteral("Verbunden: 220 Tarvolo test server ready."),
+        QStringLiteral("Angemeldet: 230 Login successful."),
+        QStringLiteral("Herunterladen: Tarvolo.INF"),
+        QStringLiteral("Heruntergeladen: Tarvolo.INF (%1 Bytes)").arg(inf.size()),
         QStringLiteral("Version check : Version compare of ") + kExe +
             QStringLiteral(":1.0.0.0 with Tarvolo 2.0:2.0.0.0"),
-        QStringLiteral("Version check : newer version available"),
-        QStringLiteral("Downloading : whatsnew.txt"),
-        QStringLiteral("Downloaded : whatsnew.txt (%1 bytes)").arg(whatsNew.size()),
+        QStringLiteral("Neuere Version vorhanden"),
+        QStringLiteral("Herunterladen: whatsnew.txt"),
+        QStringLiteral("Heruntergeladen: whatsnew.txt (%1 Bytes)").arg(whatsNew.size()),
         QStringLiteral("Neu in 2.0:"),
         QStringLiteral("<b>schneller</b> & <i>besser</i>"),
-        QStringLiteral("Disconnected from server"),
+        QStringLiteral("Verbindung zum Server getrennt"),
     };
     QCOMPARE(infoLines(gui), expected);
     const QString html = gui.find<QTextEdit>(QStringLiteral("re_UpdateInfo"))->toHtml();
@@ -231,60 +213,64 @@ void TestUpdateCheck::check_ending_false_data()
 
     const QString inf = QStringLiteral("Tarvolo.INF");
     const QString none = QStringLiteral("none");
-    QTest::newRow("equal versions")
-        << Files{{inf, "[Version]\nText=1.0.0.0\nNumber=1.0.0.0\n"}} << QStringList() << 5000
-        << "Version check : no newer version available"
-        << "1.0.0.0"
-        << "1.0.0.0";
+    QTest::newRow("equal versions") << Files{{inf, "[Version]\nText=1.0.0.0\nNumber=1.0.0.0\n"}}
+                                    << QStringList() << 5000 << "Keine neuere Version vorhanden"
+                                    << "1.0.0.0"
+                                    << "1.0.0.0";
     QTest::newRow("older version announced")
         << Files{{inf, "[Version]\nText=0.9\nNumber=0.9.0.0\n"}} << QStringList() << 5000
-        << "Version check : no newer version available"
+        << "Keine neuere Version vorhanden"
         << "1.0.0.0"
         << "0.9";
     QTest::newRow("login refused")
         << Files{{inf, newerInf(false)}} << QStringList{QStringLiteral("--refuse-login")} << 5000
-        << "Login failed : user tarvolo (530 Authentication failed.)"
+        << "Anmeldung abgelehnt: Benutzer tarvolo (530 Authentication failed.)"
         << ""
         << "";
-    QTest::newRow("nothing listening") << Files{} << QStringList{none} << 5000
-                                       << "Connection failed : the server refused the connection"
-                                       << ""
-                                       << "";
+    QTest::newRow("nothing listening")
+        << Files{} << QStringList{none} << 5000
+        << "Verbindung zum Server fehlgeschlagen: Der Server lehnt die Verbindung ab."
+        << ""
+        << "";
     QTest::newRow("accepts and never answers")
         << Files{} << QStringList{QStringLiteral("--bare")} << 1500
-        << "Connection failed : the server did not answer in time"
+        << "Verbindung zum Server fehlgeschlagen: Der Server antwortet nicht rechtzeitig."
         << ""
         << "";
     QTest::newRow("control file missing")
-        << Files{} << QStringList() << 5000 << "File not found : Tarvolo.INF (550 "
+        << Files{} << QStringList() << 5000 << "Datei nicht gefunden: Tarvolo.INF (550 "
         << ""
         << "";
     QTest::newRow("malformed INI")
         << Files{{inf, "<html><body>Version 9</body></html>"}} << QStringList() << 5000
-        << "Control file malformed : /Tarvolo.INF: line 1 is no key=value in a section"
+        << "Steuerdatei fehlerhaft: /Tarvolo.INF: Zeile 1 ist kein Schlüssel=Wert in einem "
+           "Abschnitt"
         << ""
         << "";
     QTest::newRow("control file over 1 MiB")
         << Files{{inf, "[Version]\nNumber=2.0.0.0\n" + QByteArray(1024 * 1024, ';')}}
-        << QStringList() << 5000 << "Download refused : Tarvolo.INF is larger than 1048576 bytes"
+        << QStringList() << 5000
+        << "Herunterladen abgelehnt: Tarvolo.INF ist größer als 1048576 Bytes"
         << ""
         << "";
     QTest::newRow("version number full of colons")
         << Files{{inf, "[Version]\nText=::::\nNumber=2:0:0:0\n"}} << QStringList() << 5000
-        << "Control file malformed : /Tarvolo.INF: version number \"2:0:0:0\" is not four numbers"
+        << "Steuerdatei fehlerhaft: /Tarvolo.INF: Versionsnummer \"2:0:0:0\" besteht nicht aus "
+           "vier Zahlen"
         << ""
         << "";
     QTest::newRow("what's-new text over 1 MiB")
         << Files{{inf, newerInf(true)},
                  {QStringLiteral("whatsnew.txt"), QByteArray(1024 * 1024 + 1, 'x')}}
-        << QStringList() << 5000 << "Download refused : whatsnew.txt is larger than 1048576 bytes"
+        << QStringList() << 5000
+        << "Herunterladen abgelehnt: whatsnew.txt ist größer als 1048576 Bytes"
         << "1.0.0.0"
         << "Tarvolo 2.0";
     const QFileInfo exe(kExe);
     QTest::newRow("every listed file already here")
         << Files{{inf, newerInf(false) + "[Files]\nCount=1\nFile1=" + exe.fileName().toUtf8() +
                            "\nSize1=" + QByteArray::number(exe.size()) + "\n"}}
-        << QStringList() << 5000 << "Version check : every file of the update is already here"
+        << QStringList() << 5000 << "Alle Dateien des Updates sind schon vorhanden"
         << "1.0.0.0"
         << "Tarvolo 2.0";
 }
@@ -410,6 +396,28 @@ void TestUpdateCheck::nothing_starts_a_second_check()
     QCOMPARE(ended.count(), 0);
     QCOMPARE(peer.connections(), 1);
     QCOMPARE(info->toPlainText(), report);
+}
+
+void TestUpdateCheck::tear_down_stops_a_waiting_check_and_waits_for_it()
+{
+    // a peer that accepts and never answers, and time-outs far longer than the wait of the
+    // tear-down: only the stop can end the check in time
+    LoopbackServer silent(QStringLiteral("ftpserver.py"), {QStringLiteral("--bare")});
+    QVERIFY2(silent.isReady(), qPrintable(silent.output()));
+    StartupSettings s = settingsFor(silent.port());
+    s.updateConnectTimeoutMs = 10000;
+    s.updateTotalTimeoutMs = 60000;
+    auto gui = std::make_unique<Gui>(s);
+    QPointer<TUpdateThread> check = gui->startup().updateThread();
+    QVERIFY(check);
+    QTRY_VERIFY_WITH_TIMEOUT(silent.output().contains(QStringLiteral("CONNECTED")), 5000);
+    QVERIFY(check->isRunning());
+    QSignalSpy ended(&gui->startup(), &Startup::updateCheckFinished);
+
+    gui.reset();
+    // the start-up deletes the thread only once it has ended
+    QVERIFY(check.isNull());
+    QCOMPARE(ended.count(), 0); // a stopped check gives no answer
 }
 
 QTEST_MAIN(TestUpdateCheck)

@@ -1,0 +1,158 @@
+// The update check's worker without windows: what it reports, in which order, and that it
+// stops when asked, against a real FTP server on loopback.
+#include "net/updatethread.h"
+#include "net/webupdate.h"
+#include "support/ftppeer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using testsupport::FtpPeer;
+
+namespace {
+
+TWebUpdate::Settings settingsFor(int port)
+{
+    TWebUpdate::Settings s;
+    s.host = QStringLiteral("127.0.0.1");
+    s.port = port;
+    s.user = QStringLiteral("tarvolo");
+    s.password = testsupport::kUpdatePassword;
+    // a file without a version stamp: any announced version is newer
+    s.localFile = QCoreApplication::applicationFilePath();
+    s.connectTimeoutMs = 2000;
+    s.totalTimeoutMs = 5000;
+    return s;
+}
+
+// Everything the thread emits, in the order it arrives on this (the GUI's) thread.
+struct Recorder : QObject
+{
+    QStringList events;
+    explicit Recorder(TUpdateThread &check)
+    {
+        connect(&check, &TUpdateThread::statusLine, this,
+                [this](const QString &line) { events << QStringLiteral("status ") + line; });
+        connect(&check, &TUpdateThread::fileProgress, this, [this](const QString &, int p, int s) {
+            events << QStringLiteral("progress %1/%2").arg(p).arg(s);
+        });
+        connect(&check, &TUpdateThread::whatsNew, this, [this](const QStringList &lines) {
+            events << QStringLiteral("whatsnew ") + lines.join(u'|');
+        });
+        connect(&check, &TUpdateThread::checkEnded, this,
+                [this](bool answer) { events << QStringLiteral("end %1").arg(answer); });
+    }
+};
+
+} // namespace
+
+class TestUpdateThread : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void reports_every_step_in_order_and_ends_with_the_answer();
+    void a_stopped_check_ends_at_once_without_an_answer_data();
+    void a_stopped_check_ends_at_once_without_an_answer();
+    void without_a_component_it_ends_without_a_word();
+
+private:
+    QTemporaryDir m_temp;
+};
+
+void TestUpdateThread::initTestCase()
+{
+    QVERIFY(m_temp.isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
+}
+
+void TestUpdateThread::reports_every_step_in_order_and_ends_with_the_answer()
+{
+    const QByteArray inf = "[Version]\nText=Tarvolo 2.0\nNumber=2.0.0.0\n[WhatsNew]\n"
+                           "File=whatsnew.txt\n";
+    FtpPeer peer({{QStringLiteral("Tarvolo.INF"), inf},
+                  {QStringLiteral("whatsnew.txt"), "Neu:\r\nschneller\r\n"}});
+    QVERIFY2(peer.server->isReady(), qPrintable(peer.server->output()));
+    TUpdateThread check;
+    check.setComponent(std::make_shared<TWebUpdate>(settingsFor(peer.server->port())));
+    Recorder got(check);
+    QSignalSpy starting(&check, &TUpdateThread::checkStarting);
+    check.start();
+    QVERIFY(check.wait(15000));
+    QTRY_VERIFY(!got.events.isEmpty() && got.events.last().startsWith(u"end"));
+
+    const QString exe = QCoreApplication::applicationFilePath();
+    const QStringList expected = {
+        QStringLiteral("status Connect to host : 127.0.0.1 port %1").arg(peer.server->port()),
+        QStringLiteral("status Verbunden: 220 Tarvolo test server ready."),
+        QStringLiteral("status Angemeldet: 230 Login successful."),
+        QStringLiteral("status Herunterladen: Tarvolo.INF"),
+        QStringLiteral("progress %1/%1").arg(inf.size()),
+        QStringLiteral("status Heruntergeladen: Tarvolo.INF (%1 Bytes)").arg(inf.size()),
+        QStringLiteral("status Version check : Version compare of ") + exe +
+            QStringLiteral(": with Tarvolo 2.0:2.0.0.0"),
+        QStringLiteral("status Neuere Version vorhanden"),
+        QStringLiteral("status Herunterladen: whatsnew.txt"),
+        QStringLiteral("progress 17/17"),
+        QStringLiteral("status Heruntergeladen: whatsnew.txt (17 Bytes)"),
+        QStringLiteral("whatsnew Neu:|schneller"),
+        QStringLiteral("status Verbindung zum Server getrennt"),
+        QStringLiteral("end 1"),
+    };
+    QCOMPARE(got.events, expected);
+    QCOMPARE(starting.count(), 1);
+    // the downloads are gone again (the peer's own folder lies there too)
+    QVERIFY(QDir(m_temp.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestUpdateThread::a_stopped_check_ends_at_once_without_an_answer_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("lastLine");
+    // connected, no greeting: libcurl waits in the connection phase
+    QTest::newRow("peer that accepts and never answers")
+        << QStringList{QStringLiteral("--bare")} << QStringLiteral("Update-Prüfung abgebrochen");
+    QTest::newRow("peer that greets late")
+        << QStringList{QStringLiteral("--greeting-delay"), QStringLiteral("30")}
+        << QStringLiteral("Update-Prüfung abgebrochen");
+}
+
+void TestUpdateThread::a_stopped_check_ends_at_once_without_an_answer()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, lastLine);
+    FtpPeer peer({}, options);
+    QVERIFY2(peer.server->isReady(), qPrintable(peer.server->output()));
+    TWebUpdate::Settings s = settingsFor(peer.server->port());
+    // far longer than the wait below: only the stop can end the check in time
+    s.connectTimeoutMs = 10000;
+    s.totalTimeoutMs = 60000;
+    TUpdateThread check;
+    check.setComponent(std::make_shared<TWebUpdate>(s));
+    Recorder got(check);
+    check.start();
+    QTRY_VERIFY_WITH_TIMEOUT(peer.connections() == 1, 5000);
+    QTest::qWait(300); // inside libcurl's wait now
+
+    check.requestInterruption();
+    QVERIFY2(check.wait(3000), "the check did not stop");
+    QTRY_VERIFY(!got.events.isEmpty() && got.events.last().endsWith(lastLine));
+    QVERIFY(!got.events.join(u'\n').contains(QStringLiteral("end ")));
+}
+
+void TestUpdateThread::without_a_component_it_ends_without_a_word()
+{
+    TUpdateThread check;
+    Recorder got(check);
+    check.start();
+    QVERIFY(check.wait(5000));
+    QCoreApplication::processEvents();
+    QVERIFY(got.events.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestUpdateThread)
+#include "test_updatethread.moc"
