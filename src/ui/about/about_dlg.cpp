@@ -55,7 +55,7 @@ QTabWidget *Tdlg_about::stp_about() const
     return m_pages;
 }
 
-void Tdlg_about::start(quint8 byRegister)
+void Tdlg_about::start(Page byRegister)
 {
     m_pages->setCurrentIndex(byRegister);
     if (byRegister == PageVideo && QFileInfo(videoFile()).isFile())
@@ -73,16 +73,20 @@ QString Tdlg_about::videoFile() const
     return helpFolderFile(m_settings.programFile, QStringLiteral("pelvar.avi"));
 }
 
-void Tdlg_about::fillProgramFields(const QString &programName, const QString &versionPanelText,
-                                   const QStringList &modules)
+void Tdlg_about::showProgramInfo(const ProgramInfo &info)
 {
-    m_wunsch->le_Programmname()->setText(programName);
+    m_programm->setInfo(info);
+}
+
+void Tdlg_about::fillProgramFields(const ProgramInfo &info)
+{
+    m_wunsch->le_Programmname()->setText(info.programName);
     // the bare number: from the second character after the first ":" on
     m_wunsch->le_Programmversion()->setText(
-        versionPanelText.mid(versionPanelText.indexOf(QLatin1Char(':')) + 2, 200));
+        info.version.mid(info.version.indexOf(QLatin1Char(':')) + 2, 200));
     QComboBox *modul = m_wunsch->cb_Modul();
     modul->clear();
-    modul->addItems(modules);
+    modul->addItems(info.modules);
     modul->setCurrentIndex(-1);
 }
 

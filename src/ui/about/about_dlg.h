@@ -2,11 +2,11 @@
 
 #include "core/settings.h"
 #include "ui/about/feedback_page.h"
+#include "ui/about/program_page.h"
 
 #include <QDialog>
 
 class AboutPager;
-class ProgramInfoPage;
 class ScreenshotPage;
 class VideoPage;
 class QTabWidget;
@@ -26,13 +26,15 @@ public:
     void setMainWindow(QWidget *window);
 
     // Selects the page byRegister, then shows the dialog modally.
-    void start(quint8 byRegister);
+    void start(Page byRegister);
     // A folder by kind: 0 the program's folder (trailing separator), 1 the shared data folder,
     // 2 the user's local data folder.
     QString f_Verzeichnis(quint8 byTyp) const;
-    // What the status bar's panel "Info" fills in before the dialog opens.
-    void fillProgramFields(const QString &programName, const QString &versionPanelText,
-                           const QStringList &modules);
+    // The program information on the page "Über das Programm" (every status bar click).
+    void showProgramInfo(const ProgramInfo &info);
+    // The feedback page's program name, bare version number and module list (the status
+    // bar's panel "Info", before the dialog opens); a chosen module is gone again.
+    void fillProgramFields(const ProgramInfo &info);
 
     // Handlers.
     void stp_aboutChange();

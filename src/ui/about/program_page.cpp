@@ -87,3 +87,11 @@ ProgramInfoPage::ProgramInfoPage(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(panel);
 }
+
+void ProgramInfoPage::setInfo(const ProgramInfo &info)
+{
+    m_version->setText(info.version);
+    m_productName->setText(info.programName);
+    // in place of what the view held, so it shows the description once however often it comes
+    m_kommentar->setPlainText(info.description);
+}

@@ -1,9 +1,21 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
 class QTextBrowser;
+
+// What the about dialog shows of the program, built by the main window (p_About,
+// p_StringListAbout) and handed over as one value.
+struct ProgramInfo
+{
+    QString programName; // the executable's file name, without folder
+    QString version;     // the status bar's version text ("Version: 1.0.0.0")
+    QStringList modules; // the module list of the feedback page
+    QString description; // the program description
+};
 
 // The page "Über das Programm": icon, product label, version, maker and the description.
 class ProgramInfoPage : public QWidget
@@ -12,6 +24,9 @@ class ProgramInfoPage : public QWidget
 
 public:
     explicit ProgramInfoPage(QWidget *parent = nullptr);
+
+    // Product label, version and description from info.
+    void setInfo(const ProgramInfo &info);
 
     QLabel *ProgramIcon() const { return m_icon; }
     QLabel *l_ProductName() const { return m_productName; }

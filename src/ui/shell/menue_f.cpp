@@ -2,7 +2,6 @@
 
 #include "core/fileversion.h"
 #include "ui/about/about_dlg.h"
-#include "ui/about/program_page.h"
 #include "ui/pages/page_gkf.h"
 #include "ui/pages/page_slb.h"
 #include "ui/pages/page_urlaub.h"
@@ -20,9 +19,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFileInfo>
-#include <QLabel>
 #include <QShortcut>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace {
@@ -199,6 +196,13 @@ void Tf_Menue::p_Zuschlag_uebernehmen(const QString &zuschlag)
         m_slb->takeOverAusfallProzent(zuschlag);
 }
 
+void Tf_Menue::updateCheckEnded(bool newVersion)
+{
+    // the selected page stays selected: showing a tab changes no page
+    m_statusBar->setNewVersionVisible(newVersion);
+    m_pager->setPageVisible(PageUpdate, newVersion);
+}
+
 void Tf_Menue::osb_StatusbarClick(const QPoint &pos)
 {
     p_About();
@@ -209,9 +213,8 @@ void Tf_Menue::osb_StatusbarClick(const QPoint &pos)
         break;
     case StatusBar::Info:
         if (m_about) {
-            m_about->fillProgramFields(QFileInfo(m_settings.programFile).fileName(),
-                                       m_statusBar->versionText(), m_moduleList);
-            m_about->start(2);
+            m_about->fillProgramFields(m_aboutInfo);
+            m_about->start(Tdlg_about::PageWunsch);
         }
         break;
     default:
@@ -246,18 +249,15 @@ void Tf_Menue::requestHelp(HelpCommand command, int data)
 void Tf_Menue::p_About()
 {
     p_StringListAbout();
-    if (!m_about)
-        return;
-    ProgramInfoPage *info = m_about->stp_Programm();
-    info->l_Version()->setText(m_statusBar->versionText());
-    info->l_ProductName()->setText(QFileInfo(m_settings.programFile).fileName());
-    // in place of what the view held, so it shows the description once however often this runs
-    info->re_Kommentar()->setPlainText(m_description);
+    m_aboutInfo.version = m_statusBar->versionText();
+    m_aboutInfo.programName = QFileInfo(m_settings.programFile).fileName();
+    if (m_about)
+        m_about->showProgramInfo(m_aboutInfo);
 }
 
 void Tf_Menue::p_StringListAbout()
 {
-    m_moduleList = {
+    m_aboutInfo.modules = {
         QStringLiteral("Register: Ausfallfaktoren"),
         QStringLiteral("  Arbeitszeit"),
         QStringLiteral("  Urlaub und Krankheit"),
@@ -279,7 +279,7 @@ void Tf_Menue::p_StringListAbout()
         QStringLiteral("Hilfe"),
         QStringLiteral("sonstiges"),
     };
-    m_description = QStringLiteral(
+    m_aboutInfo.description = QStringLiteral(
         "Mit diesem Programm können nicht nur die Ausfallzeiten berechnet werden, sondern auch die "
         "einzelnen Aufschläge auf den Bruttostundenlohn. Hierzu gibt man einfachen den Bruttolohn "
         "und die Wochenstunden ein und das Programm rechnet den Stundenlohn aus. Nach Eingabe der "

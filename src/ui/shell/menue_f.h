@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings.h"
+#include "ui/about/program_page.h"
 #include "widgets/inputcheck.h"
 
 #include <QStringList>
@@ -69,11 +70,15 @@ public:
     // The help window, once the first help request has created it.
     HelpWindow *helpWindow() const { return m_help; }
 
-    // The about dialog's program information; the module list and description behind it.
+    // The about dialog's program information, handed to the dialog as one value; the module
+    // list and description behind it.
     void p_About();
     void p_StringListAbout();
-    const QStringList &moduleList() const { return m_moduleList; }
-    const QString &programDescription() const { return m_description; }
+    const QStringList &moduleList() const { return m_aboutInfo.modules; }
+    const QString &programDescription() const { return m_aboutInfo.description; }
+
+    // The update check's end: panel "neue Version" and the tab "Update" follow its answer.
+    void updateCheckEnded(bool newVersion);
 
 Q_SIGNALS:
     void helpWindowCreated(HelpWindow *window);
@@ -96,7 +101,6 @@ private:
     Tdlg_about *m_about = nullptr;
     std::function<void()> m_updateStarter;
     bool m_shown = false;
-    QStringList m_moduleList;
-    QString m_description;
+    ProgramInfo m_aboutInfo;
     HelpWindow *m_help = nullptr;
 };

@@ -284,7 +284,7 @@ void TestAboutDialog::version_field_takes_the_text_after_the_first_colon()
     QFETCH(QString, expected);
     Gui gui;
     Tdlg_about *dlg = gui.startup().dlg_about();
-    dlg->fillProgramFields(QStringLiteral("tarvolo"), panelText, kModules);
+    dlg->fillProgramFields({QStringLiteral("tarvolo"), panelText, kModules, {}});
     QCOMPARE(dlg->stp_Wunsch()->le_Programmversion()->text(), expected);
     QCOMPARE(dlg->stp_Wunsch()->le_Programmname()->text(), QStringLiteral("tarvolo"));
 }
