@@ -16,9 +16,11 @@
 #include "widgets/tabpager.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -94,6 +96,8 @@ Tf_Menue::Tf_Menue(const StartupSettings &settings, QWidget *parent)
     m_aUpdate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     m_aUpdate->setShortcutContext(Qt::WindowShortcut);
     addAction(m_aUpdate);
+    // a text field would take Ctrl+U for itself (on X11 it empties the line)
+    qApp->installEventFilter(this);
 
     onEvent(m_aUpdate, &QAction::triggered, this, [this] { a_UpdateExecute(); });
     auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -181,6 +185,18 @@ void Tf_Menue::stp_GesamtChange()
     default:
         break;
     }
+}
+
+bool Tf_Menue::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl+U belongs to a_Update wherever the focus is in this window: the focused field never
+    // sees the shortcut's override request, so it neither claims the key nor acts on it
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == this &&
+        m_aUpdate->shortcut().matches(QKeySequence(
+            static_cast<QKeyEvent *>(event)->keyCombination())) == QKeySequence::ExactMatch)
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void Tf_Menue::a_UpdateExecute()
