@@ -1,8 +1,15 @@
 #include "widgets/numberedit.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QToolTip>
 #include <QValidator>
 
 namespace {
@@ -15,8 +22,35 @@ std::string utf8(const QString &s)
     return s.toStdString();
 }
 
-// Backstop for pasted text: digits, one comma and, in a money field, the grouping points of a
-// shown amount. A lone comma becomes "0," like a comma typed into an empty field.
+constexpr int kRefusalShownMs = 5000;
+constexpr int kQuotedLength = 20;
+
+// What a field may hold: digits, one comma and, in a money field, the grouping points of a
+// shown amount.
+bool allowedText(const QString &text, bool grouping)
+{
+    bool comma = false;
+    for (QChar c : text) {
+        if (c == u',') {
+            if (comma)
+                return false;
+            comma = true;
+        } else if (!(c >= u'0' && c <= u'9') && !(grouping && c == u'.')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A number grouped the German way: "1.234" or "1.234.567,89".
+bool germanGrouped(const QString &text)
+{
+    static const QRegularExpression grouped(QStringLiteral("^\\d{1,3}(\\.\\d{3})+(,\\d*)?$"));
+    return grouped.match(text).hasMatch();
+}
+
+// Backstop for whatever reaches the text past the key and paste handling. A lone comma
+// becomes "0," like a comma typed into an empty field.
 class NumberValidator : public QValidator
 {
 public:
@@ -28,17 +62,7 @@ public:
             pos = 2;
             return Acceptable;
         }
-        bool comma = false;
-        for (QChar c : input) {
-            if (c == u',') {
-                if (comma)
-                    return Invalid;
-                comma = true;
-            } else if (!(c >= u'0' && c <= u'9') && !(m_grouping && c == u'.')) {
-                return Invalid;
-            }
-        }
-        return Acceptable;
+        return allowedText(input, m_grouping) ? Acceptable : Invalid;
     }
 
 private:
@@ -71,8 +95,13 @@ QString NumberEdit::shown(const QString &text) const
 void NumberEdit::setNumberText(const QString &text)
 {
     const QString next = shown(text);
-    if (next != this->text())
-        setText(next);
+    if (next == this->text())
+        return;
+    // a value the user was about to type over stays selected when the program changes it
+    const bool wholeSelected = hasFocus() && hasSelectedText() && selectedText() == this->text();
+    setText(next);
+    if (wholeSelected)
+        selectAll();
 }
 
 void NumberEdit::setNumber(double value)
@@ -140,9 +169,17 @@ void NumberEdit::updateTextColor()
 
 void NumberEdit::focusInEvent(QFocusEvent *event)
 {
+    const auto reason = event->reason();
+    // back from another window or a popup: the field was never left, its selection stays
+    const bool returning =
+        m_hasFocus && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason);
     m_hasFocus = true;
     updateTextColor();
     QLineEdit::focusInEvent(event);
+    // Entered by the keyboard or by the program, the first keystroke replaces the value; a
+    // click places the cursor. QLineEdit itself selects on Tab only, not after setFocus().
+    if (!returning && reason != Qt::MouseFocusReason)
+        selectAll();
 }
 
 void NumberEdit::focusOutEvent(QFocusEvent *event)
@@ -173,8 +210,79 @@ void NumberEdit::formatOnLeave()
         setNumber(m_maximum);
 }
 
+void NumberEdit::pasteNumber(const QString &pasted)
+{
+    if (isReadOnly())
+        return;
+    QString number = pasted.trimmed();
+    if (number.isEmpty())
+        return;
+    const bool grouping = m_kind == calc::FieldKind::Money;
+    if (!grouping && germanGrouped(number))
+        number.remove(u'.');
+    if (!allowedText(number, grouping)) {
+        QString quoted = pasted.simplified();
+        if (quoted.size() > kQuotedLength)
+            quoted = quoted.left(kQuotedLength - 1) + QChar(0x2026);
+        refusePaste(
+            QStringLiteral("Nicht eingefügt: \u201E%1\u201C ist keine Zahl. Erlaubt sind %2.")
+                .arg(quoted, grouping ? QStringLiteral("Ziffern, Tausenderpunkte und ein Komma")
+                                      : QStringLiteral("Ziffern und ein Komma")));
+        return;
+    }
+    QString next = text();
+    if (hasSelectedText())
+        next.replace(selectionStart(), selectedText().size(), number);
+    else
+        next.insert(cursorPosition(), number);
+    if (!allowedText(next, grouping)) {
+        refusePaste(
+            QStringLiteral("Nicht eingefügt: Zusammen mit dem Feldinhalt ergäbe das keine Zahl."));
+        return;
+    }
+    QToolTip::hideText();
+    insert(number);
+}
+
+void NumberEdit::refusePaste(const QString &why)
+{
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), why, this, QRect(), kRefusalShownMs);
+}
+
+void NumberEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    // the menu's paste goes through the same rules as Ctrl+V; QLineEdit connects its menu by
+    // the slots' names, so only the name form finds the one action wired to paste()
+    for (QAction *action : menu->actions()) {
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
+            connect(action, &QAction::triggered, this,
+                    [this] { pasteNumber(QGuiApplication::clipboard()->text()); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void NumberEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // the middle button pastes the X11 selection
+    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteNumber(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
 void NumberEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Paste)) {
+        pasteNumber(QGuiApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
     const QString typed = event->text();
     if (!isReadOnly() && typed.size() == 1 && typed.at(0).isPrint() &&
         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {

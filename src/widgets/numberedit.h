@@ -45,6 +45,11 @@ public:
     // The text shown for the given text in this field.
     QString shown(const QString &text) const;
 
+    // Pastes as the user does (Ctrl+V, the context menu, the middle button): blanks and line
+    // breaks around the text are dropped, a decimal field takes a German grouped number without
+    // its points; what would still be no number is refused with a tooltip at the field.
+    void pasteNumber(const QString &pasted);
+
 Q_SIGNALS:
     void changed(); // the text changed (typed or set)
     void exited();  // the focus moved to another control of the same window
@@ -53,10 +58,13 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void formatOnLeave();
+    void refusePaste(const QString &why);
     void updateTextColor();
 
     int m_decimals;

@@ -76,6 +76,23 @@ void Gui::typeInto(const QString &name, const QString &text, bool selectAll)
     QTest::keyClicks(w, text);
 }
 
+void Gui::type(const QString &text)
+{
+    // key by key to wherever the focus is now, so a key that moves the focus shows
+    for (QChar c : text) {
+        QWidget *w = QApplication::focusWidget();
+        QVERIFY2(w, "nothing has the focus");
+        QTest::keyClick(w, c.toLatin1());
+    }
+}
+
+void Gui::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *w = QApplication::focusWidget();
+    QVERIFY2(w, "nothing has the focus");
+    QTest::keyClick(w, key, modifiers);
+}
+
 void Gui::pressTab()
 {
     QWidget *w = QApplication::focusWidget();

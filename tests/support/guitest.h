@@ -36,6 +36,10 @@ public:
 
     // Types into a control after giving it the focus by a mouse click (as the user does).
     void typeInto(const QString &name, const QString &text, bool selectAll = true);
+    // Types as a person does: into whatever has the focus, without selecting first.
+    void type(const QString &text);
+    // Presses a key into whatever has the focus.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Moves the focus on with Tab, as the user leaves a field.
     void pressTab();
     void click(const QString &name);

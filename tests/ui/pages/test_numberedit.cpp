@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using testsupport::Gui;
@@ -178,32 +179,81 @@ void TestNumberEdit::a_lone_comma_becomes_zero_comma()
 void TestNumberEdit::pasting_data()
 {
     QTest::addColumn<bool>("money");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("selectAll");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("text");
-    QTest::newRow("digits and comma") << false << "12,5"
-                                      << "12,5";
-    QTest::newRow("grouping point refused in a decimal field") << false << "1.5"
-                                                               << "7";
-    QTest::newRow("grouped amount into a money field") << true << "3.000,50"
-                                                       << "3.000,50";
-    QTest::newRow("letters refused") << true << "12abc"
-                                     << "7";
-    QTest::newRow("minus refused") << false << "-3"
-                                   << "7";
+    QTest::addColumn<QString>("tooltip"); // empty: none shown
+    const QString decimalRefusal = QStringLiteral(
+        "Nicht eingefügt: \u201E%1\u201C ist keine Zahl. Erlaubt sind Ziffern und ein "
+        "Komma.");
+    const QString moneyRefusal =
+        QStringLiteral("Nicht eingefügt: \u201E%1\u201C ist keine Zahl. Erlaubt sind Ziffern, "
+                       "Tausenderpunkte und ein Komma.");
+    QTest::newRow("digits and comma") << false << "7" << true << "12,5"
+                                      << "12,5"
+                                      << "";
+    QTest::newRow("a spreadsheet cell: the line break is dropped") << false << "7" << true << "40\n"
+                                                                   << "40"
+                                                                   << "";
+    QTest::newRow("blanks, tab and CRLF around are dropped")
+        << false << "7" << true << " \t38,5 \r\n"
+        << "38,5"
+        << "";
+    QTest::newRow("grouped number into a decimal field") << false << "7" << true << "1.234,5"
+                                                         << "1234,5"
+                                                         << "";
+    QTest::newRow("grouped whole number into a decimal field")
+        << false << "7" << true << "1.234.567"
+        << "1234567"
+        << "";
+    QTest::newRow("a lone point is no grouping: refused")
+        << false << "7" << true << "1.5"
+        << "7" << decimalRefusal.arg(QStringLiteral("1.5"));
+    QTest::newRow("grouped amount into a money field") << true << "7" << true << "3.000,50"
+                                                       << "3.000,50"
+                                                       << "";
+    QTest::newRow("letters refused with a word")
+        << false << "7" << true << "abc"
+        << "7" << decimalRefusal.arg(QStringLiteral("abc"));
+    QTest::newRow("letters refused in a money field")
+        << true << "7" << true << "12abc"
+        << "7" << moneyRefusal.arg(QStringLiteral("12abc"));
+    QTest::newRow("minus refused") << false << "7" << true << "-3"
+                                   << "7" << decimalRefusal.arg(QStringLiteral("-3"));
+    QTest::newRow("a long text is quoted shortened")
+        << false << "7" << true << "Wochenstunden laut Vertrag: 40"
+        << "7" << decimalRefusal.arg(QStringLiteral("Wochenstunden laut \u2026"));
+    QTest::newRow("pasted at the cursor") << false << "7" << false << "5"
+                                          << "75"
+                                          << "";
+    QTest::newRow("a second comma with the field's text refused")
+        << false << "7,5" << false << "1,2"
+        << "7,5"
+        << "Nicht eingefügt: Zusammen mit dem Feldinhalt ergäbe das keine Zahl.";
+    QTest::newRow("blanks only: nothing happens") << false << "7" << true << " \n"
+                                                  << "7"
+                                                  << "";
 }
 
 void TestNumberEdit::pasting()
 {
     QFETCH(bool, money);
+    QFETCH(QString, before);
+    QFETCH(bool, selectAll);
     QFETCH(QString, pasted);
     QFETCH(QString, text);
+    QFETCH(QString, tooltip);
     FieldWindow w;
+    QToolTip::hideText();
     NumberEdit *field = money ? w.money : w.two;
-    w.typeInto(field, QStringLiteral("7"));
+    w.typeInto(field, before);
     QGuiApplication::clipboard()->setText(pasted);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (selectAll)
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(field->text(), text);
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tooltip);
     // whatever the field holds reads without a conversion error
     if (!money)
         QCOMPARE(field->strict(), calc::f_Zahl(text.toStdString()));
