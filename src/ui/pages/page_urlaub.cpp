@@ -2,6 +2,7 @@
 
 #include "calc/statutoryvacation.h"
 #include "calc/vacation.h"
+#include "ui/pages/datefield.h"
 #include "widgets/errorreport.h"
 #include "widgets/numberedit.h"
 
@@ -24,22 +25,6 @@ const QColor kMissingValue(255, 205, 155);
 const QColor kDarkRed(139, 0, 0);
 const QDate kInitialDate(2023, 3, 27);
 constexpr int kSmallButton = 24;
-
-// Tab leaves the date field as it leaves any other field, instead of stepping through the
-// day, month and year sections; the arrow keys still move between them.
-class DateField : public QDateEdit
-{
-public:
-    explicit DateField(const QString &name) : QDateEdit(kInitialDate)
-    {
-        setObjectName(name);
-        setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        setCalendarPopup(true);
-    }
-
-protected:
-    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
-};
 
 calc::Date toCalc(const QDate &d)
 {
@@ -134,8 +119,8 @@ VacationPage::VacationPage(const StartupSettings &settings, QWidget *parent)
     m_standard = new NumberEdit(QStringLiteral("le_U_Standard"), 2);
     m_sollTage = new NumberEdit(QStringLiteral("le_U_SollTage"), 2);
     m_istTage = new NumberEdit(QStringLiteral("le_U_IstTage_MA"), 2);
-    m_start = new DateField(QStringLiteral("dtp_U_Start"));
-    m_bis = new DateField(QStringLiteral("dtp_U_beschaeftigt_bis"));
+    m_start = new DateField(QStringLiteral("dtp_U_Start"), kInitialDate);
+    m_bis = new DateField(QStringLiteral("dtp_U_beschaeftigt_bis"), kInitialDate);
     m_monate = resultField(QStringLiteral("le_U_Monate"));
     m_schwerb = new QCheckBox(QStringLiteral("Schwerbehinter nach §208"));
     m_schwerb->setObjectName(QStringLiteral("cb_U_Schwerb"));
@@ -145,8 +130,12 @@ VacationPage::VacationPage(const StartupSettings &settings, QWidget *parent)
     m_berechnen->setObjectName(QStringLiteral("b_Berechnen"));
     m_anspruch = resultField(QStringLiteral("le_U_Anspruch"));
     m_plus = pictureButton(QStringLiteral("sb_U_Plus"), plusIcon());
+    m_plus->setToolTip(QStringLiteral(
+        "Anspruch dieses Zeitraums zur Summe addieren und den nächsten Zeitraum beginnen"));
     m_summe = resultField(QStringLiteral("le_U_Summe"));
     m_zwischenablage = pictureButton(QStringLiteral("sb_U_Zwischenablage"), clipboardIcon());
+    m_zwischenablage->setToolTip(
+        QStringLiteral("Urlaubsanspruch dieses Zeitraums in die Zwischenablage kopieren"));
     m_mindesturlaub = new QLabel;
     m_mindesturlaub->setObjectName(QStringLiteral("l_U_Mindesturlaub"));
     setForeground(m_mindesturlaub, kNavy);
