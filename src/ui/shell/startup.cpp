@@ -3,6 +3,7 @@
 #include "net/updatethread.h"
 #include "ui/about/about_dlg.h"
 #include "ui/shell/dbm_f.h"
+#include "ui/shell/germanlocale.h"
 #include "ui/shell/menue_f.h"
 #include "ui/update/update_fr.h"
 #include "ui/update/uselcomp.h"
@@ -31,6 +32,7 @@ Startup::~Startup()
 void Startup::create()
 {
     QApplication::setApplicationName(QStringLiteral("Tarvolo"));
+    useGermanLanguage();
     m_menue = new Tf_Menue(m_settings);
     m_menue->setUpdateCheckStarter([this] { startUpdateCheck(); });
     m_menue->FormCreate();
