@@ -274,6 +274,12 @@ void HourlyRatePage::recomputeWage()
                                                         m_wochenstunden->text().toStdString())));
 }
 
+void HourlyRatePage::takeWeeklyHours(const QString &hours)
+{
+    m_wochenstunden->setNumberText(hours);
+    recomputeWage(); // a changed wage recomputes the billing rate
+}
+
 void HourlyRatePage::f_Berechnen()
 {
     calc::Zuschlaege zuschlaege;

@@ -29,6 +29,9 @@ public:
     QCheckBox *cb_nur_ein_Feld() const { return m_nurEinFeld; }
     QLabel *l_SLB_Mindestlohn() const { return m_mindestlohn; }
 
+    // The weekly hours handed over from the page "Ausfallfaktoren": the hourly wage, and with it
+    // the billing rate, follow at once, as when the field is left.
+    void takeWeeklyHours(const QString &hours);
     // Writes the billing rate from the shown hourly wage and the eight surcharge fields.
     void f_Berechnen();
     // Editable look (true), or set aside (false): silver and the value reset to zero.

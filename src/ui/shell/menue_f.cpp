@@ -165,7 +165,7 @@ void Tf_Menue::stp_GesamtChange()
     case PageStundenlohn:
         m_slb->le_SLB_Bruttolohn()->setFocus(Qt::OtherFocusReason);
         if (m_gkf->le_GKF_Wochenstunden()->strict() > 0)
-            m_slb->le_SLB_Wochenstunden()->setNumberText(m_gkf->le_GKF_Wochenstunden()->text());
+            m_slb->takeWeeklyHours(m_gkf->le_GKF_Wochenstunden()->text());
         break;
     case PageAusfall:
         m_gkf->le_GKF_Wochenstunden()->setFocus(Qt::OtherFocusReason);

@@ -705,28 +705,39 @@ void TestHourlyPage::weekly_hours_go_over_to_this_page_data()
 {
     QTest::addColumn<QString>("ausfall");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("38,50 is copied") << "38,5"
-                                     << "38,50";
+    QTest::addColumn<QString>("stundenlohn");
+    QTest::addColumn<QString>("verrechnungssatz");
+    // 3.000,00 a month: 17,98 at 38,50 hours; a 10 % downtime surcharge gives 19,78
+    QTest::newRow("38,50 is copied, the wage and the rate follow") << "38,5"
+                                                                   << "38,50"
+                                                                   << "17,98"
+                                                                   << "19,78";
     QTest::newRow("0,00 leaves this page's value") << "0"
-                                                   << "40,00";
+                                                   << "40,00"
+                                                   << "17,31"
+                                                   << "19,04";
 }
 
 void TestHourlyPage::weekly_hours_go_over_to_this_page()
 {
     QFETCH(QString, ausfall);
     QFETCH(QString, shown);
+    QFETCH(QString, stundenlohn);
+    QFETCH(QString, verrechnungssatz);
     SlbPage page;
     page.wage(QStringLiteral("3000"), QStringLiteral("40"));
+    page.enter(prozent(QStringLiteral("Ausfall")), QStringLiteral("10"));
+    QCOMPARE(page.shown(QStringLiteral("le_SLB_Verrechnungssatz")), QStringLiteral("19,04"));
     page.clickTab(Tf_Menue::PageAusfall);
     page.gui.typeInto(QStringLiteral("le_GKF_Wochenstunden"), ausfall);
     page.clickTab(Tf_Menue::PageStundenlohn);
     QCOMPARE(page.shown(QStringLiteral("le_SLB_Wochenstunden")), shown);
     QCOMPARE(page.focusName(), QStringLiteral("le_SLB_Bruttolohn"));
-    // the copy alone does not recompute; leaving the gross wage does
-    QCOMPARE(page.shown(QStringLiteral("le_SLB_Stundenlohn")), QStringLiteral("17,31"));
+    // at once, without leaving a field
+    QCOMPARE(page.shown(QStringLiteral("le_SLB_Stundenlohn")), stundenlohn);
+    QCOMPARE(page.shown(QStringLiteral("le_SLB_Verrechnungssatz")), verrechnungssatz);
     page.gui.pressTab();
-    QCOMPARE(page.shown(QStringLiteral("le_SLB_Stundenlohn")),
-             shown == QLatin1String("38,50") ? QStringLiteral("17,98") : QStringLiteral("17,31"));
+    QCOMPARE(page.shown(QStringLiteral("le_SLB_Stundenlohn")), stundenlohn);
 }
 
 void TestHourlyPage::weekly_hours_go_back_to_ausfallfaktoren_data()
