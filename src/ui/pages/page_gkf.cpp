@@ -9,6 +9,7 @@
 #include "widgets/sectionbox.h"
 #include "widgets/spinarrows.h"
 #include "widgets/statecombo.h"
+#include "widgets/windowfit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -520,8 +521,8 @@ void DowntimePage::f_Feld_ausgefüllt(SectionBox *kGroupBox, NumberEdit *kWert1,
 void DowntimePage::openSection(SectionBox *box, QWidget *focus)
 {
     box->open(SectionBox::kOpenHeight);
-    QWidget *w = window();
-    w->resize(w->width(), w->height() + kWindowStep);
+    // on a low screen the window grows less, and moves up rather than leave the screen
+    m_windowGrowth[box] = windowfit::changeHeight(window(), kWindowStep);
     focus->setFocus(Qt::OtherFocusReason);
 }
 
@@ -533,5 +534,7 @@ void DowntimePage::collapseSection(SectionBox *box)
     QWidget *w = window();
     if (w->layout())
         w->layout()->activate();
-    w->resize(w->width(), w->height() - kWindowStep);
+    // what opening the box added, no more
+    windowfit::changeHeight(w, -m_windowGrowth.value(box, kWindowStep));
+    m_windowGrowth.remove(box);
 }

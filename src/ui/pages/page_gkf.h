@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QWidget>
 #include <functional>
 
@@ -121,4 +122,6 @@ private:
     SpinArrows *m_spin = nullptr;
     QToolButton *m_zwischenablage = nullptr;
     QToolButton *m_feiertagskalender = nullptr;
+    // how much the window grew when each open section was opened
+    QHash<const SectionBox *, int> m_windowGrowth;
 };

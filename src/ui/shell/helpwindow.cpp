@@ -3,6 +3,7 @@
 #include "core/folders.h"
 #include "widgets/errorreport.h"
 #include "widgets/programicon.h"
+#include "widgets/windowfit.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -12,6 +13,8 @@
 #include <QHelpContentModel>
 #include <QHelpEngine>
 #include <QHelpLink>
+#include <QShortcut>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -23,6 +26,7 @@
 namespace {
 
 const QString kScheme = QStringLiteral("qthelp");
+const QSize kWantedSize(820, 560);
 
 // The contents entry of a page: the one for the exact address, else the page's own entry.
 QModelIndex entryOf(QHelpContentModel *model, const QUrl &url, const QModelIndex &parent = {})
@@ -124,8 +128,21 @@ HelpWindow::HelpWindow(const QString &helpFile, QWidget *parent)
     // destroying its windows.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { release(); });
 
-    resize(820, 560);
+    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+
+    resize(kWantedSize);
     openHelpFile();
+}
+
+void HelpWindow::showEvent(QShowEvent *event)
+{
+    // each time it opens: over the main window, no larger than the screen; the size the user
+    // gave it stays
+    if (!event->spontaneous())
+        windowfit::placeOver(this, parentWidget(), m_placed ? size() : kWantedSize);
+    m_placed = true;
+    QWidget::showEvent(event);
 }
 
 HelpWindow::~HelpWindow()

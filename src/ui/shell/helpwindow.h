@@ -36,6 +36,9 @@ public:
     void showContents();
     void showTopic(int contextId);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 Q_SIGNALS:
     // On every request, also when it asks for the topic already shown.
     void contextIdChanged(int contextId);
@@ -55,4 +58,5 @@ private:
     HelpBrowser *m_browser = nullptr;
     QTreeView *m_contents = nullptr;
     int m_contextId = -1;
+    bool m_placed = false;
 };

@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -129,6 +130,7 @@ private Q_SLOTS:
     void collapsed_caption_colour_data();
     void collapsed_caption_colour();
     void collapsing_at_the_minimum_height_loses_the_full_step();
+    void opening_every_section_keeps_the_window_on_the_screen();
 };
 
 void TestDowntimePage::init()
@@ -780,6 +782,37 @@ void TestDowntimePage::collapsing_at_the_minimum_height_loses_the_full_step()
     clickCaption(gui, QStringLiteral("gb_GKF_Urlaub"));
     QCOMPARE(window->height(), height + 55);
     clickCaption(gui, QStringLiteral("gb_GKF_Urlaub"));
+    QCOMPARE(window->height(), height);
+}
+
+void TestDowntimePage::opening_every_section_keeps_the_window_on_the_screen()
+{
+    Gui gui;
+    QWidget *window = gui.menue()->window();
+    const QRect area = window->screen()->availableGeometry();
+    // high and low on the screen, so the three steps reach past its bottom edge
+    window->resize(window->width(), area.height() - 100);
+    window->move(window->x(), area.bottom() - window->frameGeometry().height() - 20);
+    const int height = window->height();
+    const QStringList boxes = {QStringLiteral("gb_GKF_Urlaub"), QStringLiteral("gb_GKF_Schule"),
+                               QStringLiteral("gb_GKF_Feiertage")};
+    for (const QString &box : boxes) {
+        clickCaption(gui, box);
+        QVERIFY(gui.find<SectionBox>(box)->isChecked());
+        QVERIFY2(window->frameGeometry().bottom() <= area.bottom(),
+                 qPrintable(QStringLiteral("%1 below %2")
+                                .arg(window->frameGeometry().bottom())
+                                .arg(area.bottom())));
+        QVERIFY(window->frameGeometry().top() >= area.top());
+        QVERIFY(window->frameGeometry().height() <= area.height());
+        QVERIFY(gui.find(QStringLiteral("osb_Statusbar"))->isVisible());
+    }
+    // three full steps would not fit on the screen: the window stopped at its height
+    QVERIFY(height + 3 * 55 > area.height());
+    QCOMPARE(window->frameGeometry().height(), area.height());
+    // collapsed again, the window is as high as before
+    for (const QString &box : boxes)
+        clickCaption(gui, box);
     QCOMPARE(window->height(), height);
 }
 

@@ -9,6 +9,7 @@
 #include <QHelpContentModel>
 #include <QHelpEngineCore>
 #include <QHelpLink>
+#include <QScreen>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +93,8 @@ private Q_SLOTS:
     void unusable_help_file_is_reported_in_the_window();
     void unknown_topic_is_reported_in_the_window();
     void windows_carry_the_program_icon();
+    void help_window_opens_over_the_main_window_within_the_screen();
+    void escape_closes_the_help_window();
 };
 
 void TestHelp::help_panel_shows_the_active_pages_topic_data()
@@ -383,6 +386,46 @@ void TestHelp::windows_carry_the_program_icon()
     QTest::keyClick(gui.menue(), Qt::Key_F1);
     QCOMPARE(gui.menue()->helpWindow()->windowIcon().pixmap(48).toImage(),
              icon.pixmap(48).toImage());
+}
+
+void TestHelp::help_window_opens_over_the_main_window_within_the_screen()
+{
+    Gui gui(helpSettings());
+    Tf_Menue *menue = gui.menue();
+    const QRect area = menue->screen()->availableGeometry();
+    menue->move(area.right() - menue->frameGeometry().width() - 10, area.top() + 30);
+    QTest::keyClick(menue, Qt::Key_F1);
+    HelpWindow *help = menue->helpWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    const QRect frame = help->frameGeometry();
+    QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                  .arg(frame.x())
+                                                  .arg(frame.y())
+                                                  .arg(frame.width())
+                                                  .arg(frame.height())));
+    // over the main window: the two overlap, and as far as the screen lets it, centred on it
+    QVERIFY(frame.intersects(menue->frameGeometry()));
+    QVERIFY(frame.contains(menue->frameGeometry().center()));
+    // the offscreen screen (800 wide) is narrower than the help window would like to be
+    QVERIFY(area.width() < 820);
+    QCOMPARE(frame.width(), area.width());
+}
+
+void TestHelp::escape_closes_the_help_window()
+{
+    Gui gui(helpSettings());
+    QTest::keyClick(gui.menue(), Qt::Key_F1);
+    HelpWindow *help = gui.menue()->helpWindow();
+    // a transient window counts as active with its parent: wait for the help window itself
+    QTRY_COMPARE(QApplication::activeWindow(), help);
+    help->contentsTree()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+    // and opens again on the next request
+    gui.menue()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(gui.menue()));
+    QTest::keyClick(gui.menue(), Qt::Key_F1);
+    QVERIFY(help->isVisible());
 }
 
 QTEST_MAIN(TestHelp)
