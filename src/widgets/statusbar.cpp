@@ -4,10 +4,13 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
 const QColor kNavy(0, 0, 128);
+// the separator line drawn at a panel's right edge, and a pixel beside it
+constexpr int kSeparatorRoom = 2;
 
 // The maker's name as a link; opening the site leaves the click to the status bar as well.
 class LinkPanel : public QLabel
@@ -76,8 +79,30 @@ void StatusBar::setNewVersionVisible(bool visible)
 {
     if (visible)
         m_panels[NewVersion]->setText(QStringLiteral("neue Version"));
-    setPanelWidth(NewVersion, visible ? 70 : 0);
+    m_newVersionVisible = visible;
+    fitNewVersionPanel();
+}
+
+void StatusBar::fitNewVersionPanel()
+{
+    if (!m_newVersionVisible) {
+        setPanelWidth(NewVersion, 0);
+    } else {
+        // 70 at 96 dpi, wider where the font needs it (another font, another scale)
+        const QLabel *panel = m_panels[NewVersion];
+        const QMargins margins = panel->contentsMargins();
+        const int needed = panel->fontMetrics().horizontalAdvance(panel->text()) + margins.left() +
+                           margins.right() + kSeparatorRoom;
+        m_widths[NewVersion] = std::max(qRound(70 * m_scale), needed);
+    }
     layoutPanels();
+}
+
+void StatusBar::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && m_newVersionVisible)
+        fitNewVersionPanel();
 }
 
 void StatusBar::setPanelWidth(int index, int width96)

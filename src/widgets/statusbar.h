@@ -34,12 +34,15 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void setPanelWidth(int index, int width96);
+    void fitNewVersionPanel();
     void layoutPanels();
 
     QVector<QLabel *> m_panels;
     QVector<int> m_widths;
     double m_scale = 1.0;
+    bool m_newVersionVisible = false;
 };

@@ -188,6 +188,12 @@ void TestVacationPage::controls_carry_their_captions_and_colours()
         QVERIFY(!b->icon().isNull());
         QCOMPARE(b->focusPolicy(), Qt::NoFocus);
     }
+    QCOMPARE(
+        gui.find(QStringLiteral("sb_U_Plus"))->toolTip(),
+        QStringLiteral(
+            "Anspruch dieses Zeitraums zur Summe addieren und den nächsten Zeitraum beginnen"));
+    QCOMPARE(gui.find(QStringLiteral("sb_U_Zwischenablage"))->toolTip(),
+             QStringLiteral("Urlaubsanspruch dieses Zeitraums in die Zwischenablage kopieren"));
     // the result row: entitlement, plus, total, clipboard from left to right
     auto x = [&](const char *name) {
         QWidget *w = gui.find(QString::fromLatin1(name));

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void page_change_removes_the_balloons_of_the_page_left();
     void exit_during_a_page_change_is_silent();
     void keyboard_page_change_runs_the_same_handling();
+    void new_version_panel_fits_its_text_data();
+    void new_version_panel_fits_its_text();
 };
 
 void TestMainWindow::start_shows_page_zero_with_focus_and_version()
@@ -200,6 +202,37 @@ void TestMainWindow::keyboard_page_change_runs_the_same_handling()
     QCOMPARE(pager->currentIndex(), 1);
     QCOMPARE(froms, QList<int>{0});
     QCOMPARE(QApplication::focusWidget(), gui.find(QStringLiteral("le_SLB_Bruttolohn")));
+}
+
+void TestMainWindow::new_version_panel_fits_its_text_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("the window's font") << 0;
+    QTest::newRow("a large font") << 16;
+}
+
+void TestMainWindow::new_version_panel_fits_its_text()
+{
+    QFETCH(int, pointSize);
+    StartupSettings settings = testsupport::testSettings();
+    settings.startUpdateCheck = false;
+    Gui gui(settings);
+    auto *bar = gui.find<StatusBar>(QStringLiteral("osb_Statusbar"));
+    bar->setNewVersionVisible(true);
+    if (pointSize > 0) {
+        QFont f = bar->font();
+        f.setPointSize(pointSize);
+        bar->setFont(f);
+    }
+    QLabel *panel = bar->panel(StatusBar::NewVersion);
+    QCOMPARE(panel->text(), QStringLiteral("neue Version"));
+    const int text = panel->fontMetrics().horizontalAdvance(panel->text());
+    QVERIFY(panel->width() >= 70);
+    QVERIFY2(panel->contentsRect().width() >= text,
+             qPrintable(QStringLiteral("%1 < %2").arg(panel->contentsRect().width()).arg(text)));
+    QCOMPARE(bar->panelWidths().at(StatusBar::NewVersion), panel->width());
+    bar->setNewVersionVisible(false);
+    QCOMPARE(panel->width(), 0);
 }
 
 QTEST_MAIN(TestMainWindow)

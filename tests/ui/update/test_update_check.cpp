@@ -168,7 +168,7 @@ void TestUpdateCheck::newer_version_shows_panel_and_tab()
 
     auto *panel1 = gui.find<QLabel>(QStringLiteral("panel1"));
     QCOMPARE(panel1->text(), QStringLiteral("neue Version"));
-    QCOMPARE(panel1->width(), 70);
+    QVERIFY(panel1->width() >= 70); // wider where the font needs it
     QVERIFY(panel1->isVisible());
     auto *pager = gui.find<TabPager>(QStringLiteral("stp_Gesamt"));
     QVERIFY(pager->isTabVisible(Tf_Menue::PageUpdate));
@@ -355,7 +355,8 @@ void TestUpdateCheck::ctrl_u_before_the_end()
     QCOMPARE(pager->isTabVisible(Tf_Menue::PageUpdate), presses % 2 == 0);
     QVERIFY(gui.waitForUpdateCheck());
     QCOMPARE(pager->isTabVisible(Tf_Menue::PageUpdate), answer);
-    QCOMPARE(gui.find<QLabel>(QStringLiteral("panel1"))->width(), answer ? 70 : 0);
+    const int width = gui.find<QLabel>(QStringLiteral("panel1"))->width();
+    QVERIFY(answer ? width >= 70 : width == 0);
 }
 
 void TestUpdateCheck::nothing_starts_a_second_check()
