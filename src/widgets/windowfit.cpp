@@ -52,8 +52,10 @@ void placeOver(QWidget *window, const QWidget *over, QSize wanted)
         window->resize(wanted);
         return;
     }
-    // before the first show the window has no frame yet: the other window's is the best guess
-    const QSize frame = window->isVisible() || !over ? frameExtra(window) : frameExtra(over);
+    // until the window manager has framed the window, the other window's frame is the best guess
+    QSize frame = frameExtra(window);
+    if (frame.isNull() && over)
+        frame = frameExtra(over);
     const QSize size = wanted.boundedTo(area.size() - frame).expandedTo(window->minimumSize());
     window->resize(size);
     QRect outer(QPoint(), size + frame);
