@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QPagedPaintDevice;
+class QTextDocument;
+
+// One line of a sheet: a label as the page shows it, the shown texts of its field(s), and for
+// a result how it comes about, in words.
+struct SheetRow
+{
+    QString label;
+    QStringList values;
+    QString formula; // empty for an input
+    bool result = false;
+};
+
+// A block of rows under a caption; valueHeads name the value columns (one column "Wert" when
+// empty).
+struct SheetSection
+{
+    QString caption;
+    QStringList valueHeads;
+    QList<SheetRow> rows;
+};
+
+// What one calculator page shows, ready to be put on paper.
+struct SheetContent
+{
+    QString pageName; // "Ausfallfaktoren"
+    QList<SheetSection> sections;
+    QStringList hints;
+};
+
+// The calculation sheet ("Kalkulationsblatt") of a page: title, date and program version, the
+// page's sections as tables, its hints. German A4, black on white, laid out as a text document.
+class CalculationSheet
+{
+public:
+    CalculationSheet(SheetContent content, QDate date, QString versionText);
+
+    const SheetContent &content() const { return m_content; }
+    QString title() const;
+    // "Tarvolo_Ausfallfaktoren_2026-12-11.pdf"
+    QString pdfFileName() const;
+    QString html() const;
+
+    // Lays the sheet out on the device's pages (a printer or a PDF writer).
+    void print(QPagedPaintDevice *device) const;
+    // Writes the sheet as PDF. An existing file is replaced only once the new one is complete.
+    // On failure returns false and, in message, the German text naming the file and the reason.
+    bool writePdf(const QString &path, QString *message) const;
+
+private:
+    void fillDocument(QTextDocument &document) const;
+
+    SheetContent m_content;
+    QDate m_date;
+    QString m_versionText;
+};

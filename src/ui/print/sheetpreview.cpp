@@ -1,0 +1,93 @@
+#include "ui/print/sheetpreview.h"
+
+#include "ui/print/calculationsheet.h"
+#include "widgets/errorreport.h"
+#include "widgets/filedialogs.h"
+#include "widgets/messageboxes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QString proposedPath(const CalculationSheet &sheet)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // a fresh account may have no documents folder yet
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(sheet.pdfFileName());
+}
+
+} // namespace
+
+SheetPreview::SheetPreview(QWidget *window) : m_window(window) {}
+
+SheetPreview::~SheetPreview() = default;
+
+void SheetPreview::exec(const CalculationSheet &sheet)
+{
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setPageSize(QPageSize(QPageSize::A4));
+        m_printer->setColorMode(QPrinter::GrayScale);
+    }
+    m_printer->setDocName(sheet.title());
+
+    QPrintPreviewDialog dialog(m_printer.get(), m_window);
+    dialog.setObjectName(QStringLiteral("dlg_Druckvorschau"));
+    dialog.setWindowTitle(QStringLiteral("Druckvorschau: ") + sheet.title());
+    QObject::connect(
+        &dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+        [&sheet](QPrinter *printer) { ErrorReport::guarded([&] { sheet.print(printer); }); });
+
+    auto *pdf = new QToolButton;
+    pdf->setObjectName(QStringLiteral("b_Als_PDF_speichern"));
+    pdf->setText(QStringLiteral("Als PDF speichern…"));
+    pdf->setToolTip(QStringLiteral("Das Kalkulationsblatt als PDF-Datei speichern"));
+    pdf->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    if (auto *toolBar = dialog.findChild<QToolBar *>()) {
+        toolBar->addSeparator();
+        toolBar->addWidget(pdf);
+    } else {
+        pdf->setParent(&dialog);
+    }
+    onEvent(pdf, &QToolButton::clicked, &dialog, [&dialog, &sheet] {
+        // saved, the sheet is done with; a failure leaves the preview open to try again
+        if (saveAsPdf(&dialog, sheet))
+            dialog.accept();
+    });
+
+    // a whole A4 page in view where the screen allows it
+    QSize size(720, 900);
+    if (const QScreen *screen = m_window ? m_window->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() * 9 / 10);
+    dialog.resize(size);
+    dialog.exec();
+}
+
+bool SheetPreview::saveAsPdf(QWidget *parent, const CalculationSheet &sheet)
+{
+    QString path =
+        FileDialogs::saveFileName(parent, {QStringLiteral("Als PDF speichern"), proposedPath(sheet),
+                                           QStringLiteral("PDF-Dateien (*.pdf)")});
+    if (path.isEmpty())
+        return false;
+    // a name typed without its ending still becomes a PDF file
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    QString message;
+    if (sheet.writePdf(path, &message))
+        return true;
+    MessageBoxes::show(parent, {QMessageBox::Warning, QStringLiteral("Als PDF speichern"), message,
+                                QMessageBox::Ok});
+    return false;
+}
