@@ -3,6 +3,7 @@
 #include "calc/downtime.h"
 #include "calc/surcharge.h"
 #include "ui/pages/holidaydialog.h"
+#include "ui/print/printbutton.h"
 #include "widgets/errorreport.h"
 #include "widgets/inputcheck.h"
 #include "widgets/numberedit.h"
@@ -251,9 +252,16 @@ void DowntimePage::buildErgebnis()
     m_zwischenablage->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     m_zwischenablage->setAutoRaise(true);
     m_zwischenablage->setFocusPolicy(Qt::NoFocus);
+    m_drucken = makePrintButton(QStringLiteral("sb_GKF_Drucken"));
+    auto *buttons = new QWidget;
+    auto *buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->setSpacing(0);
+    buttonRow->addWidget(m_zwischenablage);
+    buttonRow->addWidget(m_drucken);
     m_ausfallfaktor = addField(
         grid, 4, 1, QStringLiteral("le_GKF_Ausfallfaktor"), QStringLiteral("Ausfallfaktor in %"), 1,
-        true, QStringLiteral("Gesamtstd. / Produktivstd."), Qt::AlignRight, m_zwischenablage);
+        true, QStringLiteral("Gesamtstd. / Produktivstd."), Qt::AlignRight, buttons);
     m_unproduktivstunden =
         addField(grid, 6, 0, QStringLiteral("le_GKF_Unproduktivstunden"),
                  QStringLiteral("nicht verrechenbare Stunden"), 1, true, QString());

@@ -39,6 +39,7 @@ public:
     NumberEdit *le_GKF_Zuschlag() const { return m_zuschlag; }
     QPushButton *b_GKF_Zuschlag_uebernehmen() const { return m_zuschlagUebernehmen; }
     QToolButton *sb_GKF_Feiertagskalender() const { return m_feiertagskalender; }
+    QToolButton *sb_GKF_Drucken() const { return m_drucken; }
 
     // FormShow: the optional sections and the result box start collapsed.
     void collapseSections();
@@ -124,4 +125,5 @@ private:
     QToolButton *m_feiertagskalender = nullptr;
     // how much the window grew when each open section was opened
     QHash<const SectionBox *, int> m_windowGrowth;
+    QToolButton *m_drucken = nullptr;
 };

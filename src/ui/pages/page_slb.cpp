@@ -2,6 +2,7 @@
 
 #include "calc/hourly.h"
 #include "calc/minimumwage.h"
+#include "ui/print/printbutton.h"
 #include "widgets/errorreport.h"
 #include "widgets/inputcheck.h"
 #include "widgets/numberedit.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -83,6 +85,7 @@ HourlyRatePage::HourlyRatePage(InputCheck &check, const StartupSettings &setting
     m_zwischenablage->setToolTip(QStringLiteral("In die Zwischenablage kopieren."));
     m_zwischenablage->setAutoRaise(true);
     m_zwischenablage->setFocusPolicy(Qt::NoFocus);
+    m_drucken = makePrintButton(QStringLiteral("sb_SLB_Drucken"));
 
     m_mindestlohn = new QLabel;
     m_mindestlohn->setObjectName(QStringLiteral("l_SLB_Mindestlohn"));
@@ -177,7 +180,12 @@ void HourlyRatePage::buildLayout()
     grid->addWidget(addLabel(QStringLiteral("l_SLB_Stundenlohn"), QStringLiteral("Stundenlohn")), r,
                     0);
     grid->addWidget(m_stundenlohn, r, 1);
-    grid->addWidget(m_zwischenablage, r++, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(0);
+    buttons->addWidget(m_zwischenablage);
+    buttons->addWidget(m_drucken);
+    buttons->addStretch(1);
+    grid->addLayout(buttons, r++, 2, Qt::AlignLeft | Qt::AlignVCenter);
     grid->addWidget(m_mindestlohn, r++, 0, 1, 4);
 
     grid->setRowMinimumHeight(r++, 4);

@@ -26,6 +26,7 @@ public:
     NumberEdit *le_SLB_Stundenlohn() const { return m_stundenlohn; }
     NumberEdit *le_SLB_Verrechnungssatz() const { return m_verrechnungssatz; }
     QToolButton *sb_SLB_Zwischenablage() const { return m_zwischenablage; }
+    QToolButton *sb_SLB_Drucken() const { return m_drucken; }
     QCheckBox *cb_nur_ein_Feld() const { return m_nurEinFeld; }
     QLabel *l_SLB_Mindestlohn() const { return m_mindestlohn; }
 
@@ -97,6 +98,7 @@ private:
     NumberEdit *m_stundenlohn;
     QToolButton *m_zwischenablage;
     QLabel *m_mindestlohn;
+    QToolButton *m_drucken;
     QCheckBox *m_nurEinFeld;
     std::array<Row, 4> m_rows;
     std::array<QLabel *, 4> m_rowLabels{};

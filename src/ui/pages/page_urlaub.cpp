@@ -3,6 +3,7 @@
 #include "calc/statutoryvacation.h"
 #include "calc/vacation.h"
 #include "ui/pages/datefield.h"
+#include "ui/print/printbutton.h"
 #include "widgets/errorreport.h"
 #include "widgets/numberedit.h"
 
@@ -142,6 +143,8 @@ VacationPage::VacationPage(const StartupSettings &settings, QWidget *parent)
     // the line is kept while empty, so nothing moves when the hint comes and goes
     m_mindesturlaub->setMinimumHeight(m_mindesturlaub->fontMetrics().height());
     m_mindesturlaub->setWordWrap(true);
+    m_drucken = makePrintButton(QStringLiteral("sb_U_Drucken"));
+    m_drucken->setFixedSize(kSmallButton, kSmallButton);
 
     buildLayout();
     connectHandlers();
@@ -171,6 +174,7 @@ void VacationPage::buildLayout()
     grid->addWidget(m_plus, 4, 1, Qt::AlignBottom);
     grid->addLayout(labelled(QStringLiteral("Urlaubsanspruch"), m_summe), 4, 2);
     grid->addWidget(m_zwischenablage, 4, 3, Qt::AlignBottom);
+    grid->addWidget(m_drucken, 4, 4, Qt::AlignLeft | Qt::AlignBottom);
     grid->addWidget(m_mindesturlaub, 5, 0, 1, 5);
     grid->setRowStretch(6, 1);
 

@@ -32,6 +32,7 @@ public:
     QToolButton *sb_U_Plus() const { return m_plus; }
     QToolButton *sb_U_Zwischenablage() const { return m_zwischenablage; }
     QLabel *l_U_Mindesturlaub() const { return m_mindesturlaub; }
+    QToolButton *sb_U_Drucken() const { return m_drucken; }
 
     // Counts the months of the period, then computes the entitlement.
     void p_Monat_berechnen();
@@ -70,4 +71,5 @@ private:
     NumberEdit *m_summe;
     QToolButton *m_zwischenablage;
     QLabel *m_mindesturlaub;
+    QToolButton *m_drucken;
 };

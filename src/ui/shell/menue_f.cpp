@@ -5,6 +5,9 @@
 #include "ui/pages/page_gkf.h"
 #include "ui/pages/page_slb.h"
 #include "ui/pages/page_urlaub.h"
+#include "ui/print/calculationsheet.h"
+#include "ui/print/pagesheets.h"
+#include "ui/print/sheetpreview.h"
 #include "ui/shell/dbm_f.h"
 #include "ui/shell/helpwindow.h"
 #include "ui/update/update_fr.h"
@@ -22,6 +25,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QShortcut>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -100,6 +104,19 @@ Tf_Menue::Tf_Menue(const StartupSettings &settings, QWidget *parent)
     qApp->installEventFilter(this);
 
     onEvent(m_aUpdate, &QAction::triggered, this, [this] { a_UpdateExecute(); });
+
+    m_aDrucken = new QAction(QStringLiteral("Kalkulationsblatt drucken"), actionList);
+    m_aDrucken->setObjectName(QStringLiteral("a_Drucken"));
+    m_aDrucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_aDrucken->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_aDrucken);
+    onEvent(m_aDrucken, &QAction::triggered, this, [this] { a_DruckenExecute(); });
+    for (QToolButton *b :
+         {m_gkf->sb_GKF_Drucken(), m_slb->sb_SLB_Drucken(), m_urlaub->sb_U_Drucken()})
+        onEvent(b, &QToolButton::clicked, this, [this] { a_DruckenExecute(); });
+    // the page "Update" has nothing to print
+    connect(m_pager, &TabPager::changed, this,
+            [this] { m_aDrucken->setEnabled(m_pager->currentIndex() != PageUpdate); });
     auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
     onEvent(helpKey, &QShortcut::activated, this, [this] { requestHelp(HelpCommand::Contents); });
     connect(m_pager, &TabPager::aboutToChange, this,
@@ -217,6 +234,34 @@ void Tf_Menue::updateCheckEnded(bool newVersion)
     // the selected page stays selected: showing a tab changes no page
     m_statusBar->setNewVersionVisible(newVersion);
     m_pager->setPageVisible(PageUpdate, newVersion);
+}
+
+void Tf_Menue::a_DruckenExecute()
+{
+    const int page = m_pager->currentIndex();
+    if (page < PageAusfall || page > PageUrlaub)
+        return;
+    if (!m_preview)
+        m_preview = std::make_unique<SheetPreview>(this);
+    m_preview->exec(calculationSheet(page));
+}
+
+CalculationSheet Tf_Menue::calculationSheet(int page) const
+{
+    SheetContent content;
+    switch (page) {
+    case PageAusfall:
+        content = PageSheets::downtime(m_gkf);
+        break;
+    case PageStundenlohn:
+        content = PageSheets::hourlyRate(m_slb);
+        break;
+    default:
+        content = PageSheets::vacation(m_urlaub);
+        break;
+    }
+    return CalculationSheet(std::move(content), m_settings.now().date(),
+                            m_statusBar->versionText());
 }
 
 void Tf_Menue::osb_StatusbarClick(const QPoint &pos)

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class DowntimePage;
 class HourlyRatePage;
@@ -19,6 +20,8 @@ class QAction;
 class Tf_dbm;
 class Tdlg_about;
 class HelpWindow;
+class CalculationSheet;
+class SheetPreview;
 
 // The main window: composes the four pages and the status bar, switches pages, toggles the
 // page "Update" and answers clicks into the status bar.
@@ -48,6 +51,7 @@ public:
     VacationPage *stp_Urlaub() const { return m_urlaub; }
     Tfr_update *fr_update1() const { return m_update; }
     QAction *a_Update() const { return m_aUpdate; }
+    QAction *a_Drucken() const { return m_aDrucken; }
     Tf_dbm *f_dbm() const { return m_dbm; }
     Tdlg_about *dlg_about() const { return m_about; }
     const StartupSettings &settings() const { return m_settings; }
@@ -60,6 +64,10 @@ public:
     void stp_GesamtChanging(int fromPage, int toPage);
     void stp_GesamtChange();
     void a_UpdateExecute();
+    // Ctrl+P and the printer buttons: the print preview of the current calculator page's sheet.
+    void a_DruckenExecute();
+    // The calculation sheet of a calculator page as it stands, dated by the program's clock.
+    CalculationSheet calculationSheet(int page) const;
     void osb_StatusbarClick(const QPoint &pos);
     // The downtime page's surcharge, carried to "Stundenlohnberechnung" by the user's click.
     void p_Zuschlag_uebernehmen(const QString &zuschlag);
@@ -98,6 +106,8 @@ private:
     QWidget *m_updatePage;
     Tfr_update *m_update;
     QAction *m_aUpdate;
+    QAction *m_aDrucken;
+    std::unique_ptr<SheetPreview> m_preview; // made on the first print
     Tf_dbm *m_dbm = nullptr;
     Tdlg_about *m_about = nullptr;
     std::function<void()> m_updateStarter;
