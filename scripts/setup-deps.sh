@@ -12,6 +12,7 @@ packages=(
   python3-aiosmtpd python3-pyftpdlib
   fonts-dejavu-core
   appstream desktop-file-utils dpkg-dev
+  poppler-utils
 )
 
 missing=()

@@ -1,0 +1,437 @@
+#include "support/guitest.h"
+#include "ui/print/calculationsheet.h"
+#include "ui/shell/menue_f.h"
+#include "widgets/filedialogs.h"
+#include "widgets/messageboxes.h"
+#include "widgets/sectionbox.h"
+#include "widgets/statusbar.h"
+#include "widgets/tabpager.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+using testsupport::Gui;
+
+namespace {
+
+void enter(Gui &gui, const QString &name, const QString &text)
+{
+    gui.typeInto(name, text);
+    gui.pressTab();
+}
+
+void clickCaption(Gui &gui, const QString &box)
+{
+    auto *b = gui.find<SectionBox>(box);
+    QVERIFY(b);
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->checkBoxRect().center());
+}
+
+QString textOf(Gui &gui, const QString &name)
+{
+    auto *e = gui.find<QLineEdit>(name);
+    return e ? e->text() : QStringLiteral("<missing %1>").arg(name);
+}
+
+// The worked examples, typed as the user does.
+void fillDowntime(Gui &gui)
+{
+    enter(gui, QStringLiteral("le_GKF_Wochenstunden"), QStringLiteral("40"));
+    enter(gui, QStringLiteral("le_GKF_Arbeitstage"), QStringLiteral("5"));
+    clickCaption(gui, QStringLiteral("gb_GKF_Urlaub"));
+    enter(gui, QStringLiteral("le_GKF_Urlaubstage"), QStringLiteral("30"));
+    enter(gui, QStringLiteral("le_GKF_Krank"), QStringLiteral("10"));
+    clickCaption(gui, QStringLiteral("gb_GKF_Feiertage"));
+    // Berlin has the example's ten holidays
+    gui.typeInto(QStringLiteral("cb_GKF_Bundesland"), QStringLiteral("Berlin"));
+    enter(gui, QStringLiteral("le_GKF_verrechnet"), QStringLiteral("30"));
+    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Feiertage")), QStringLiteral("10,0"));
+    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Ausfallfaktor")), QStringLiteral("39,4"));
+}
+
+void fillHourlyRate(Gui &gui)
+{
+    gui.menue()->stp_Gesamt()->selectPage(Tf_Menue::PageStundenlohn);
+    enter(gui, QStringLiteral("le_SLB_Bruttolohn"), QStringLiteral("3000"));
+    enter(gui, QStringLiteral("le_SLB_Wochenstunden"), QStringLiteral("40"));
+    enter(gui, QStringLiteral("le_SLB_Sozial_P"), QStringLiteral("20"));
+    enter(gui, QStringLiteral("le_SLB_Sach_E"), QStringLiteral("2,5"));
+    QCOMPARE(textOf(gui, QStringLiteral("le_SLB_Stundenlohn")), QStringLiteral("17,31"));
+    QCOMPARE(textOf(gui, QStringLiteral("le_SLB_Verrechnungssatz")), QStringLiteral("23,27"));
+}
+
+void fillVacation(Gui &gui)
+{
+    gui.menue()->stp_Gesamt()->selectPage(Tf_Menue::PageUrlaub);
+    enter(gui, QStringLiteral("le_U_Standard"), QStringLiteral("30"));
+    enter(gui, QStringLiteral("le_U_SollTage"), QStringLiteral("5"));
+    enter(gui, QStringLiteral("le_U_IstTage_MA"), QStringLiteral("3"));
+    // hired on 27 March of the clock's year; the page entry set the end to 31 December
+    gui.find<QDateEdit>(QStringLiteral("dtp_U_Start"))->setDate(QDate(2026, 3, 27));
+    gui.click(QStringLiteral("b_Berechnen"));
+    QCOMPARE(textOf(gui, QStringLiteral("le_U_Anspruch")), QStringLiteral("13,50"));
+}
+
+void fillPage(Gui &gui, int page)
+{
+    switch (page) {
+    case Tf_Menue::PageAusfall:
+        fillDowntime(gui);
+        break;
+    case Tf_Menue::PageStundenlohn:
+        fillHourlyRate(gui);
+        break;
+    default:
+        fillVacation(gui);
+        break;
+    }
+}
+
+// The text of a PDF as pdftotext reads it, every run of white space made one blank.
+QString pdfText(const QString &path)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty()) {
+        qWarning("pdftotext is missing (Debian package poppler-utils, scripts/setup-deps.sh)");
+        return QString();
+    }
+    QProcess process;
+    process.start(tool, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                         path, QStringLiteral("-")});
+    if (!process.waitForFinished(20000) || process.exitCode() != 0) {
+        process.kill();
+        process.waitForFinished(2000);
+        qWarning("pdftotext failed: %s", process.readAllStandardError().constData());
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
+// The print preview is modal: the code that opens it returns only once it is closed. Runs
+// inDialog inside it, then closes it if it is still open. False when no preview came up.
+bool withPreview(const std::function<void()> &open,
+                 const std::function<void(QPrintPreviewDialog *)> &inDialog)
+{
+    bool seen = false;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        if (auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+            poll.stop();
+            seen = true;
+            inDialog(dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        } else if (clock.elapsed() > 20000) {
+            poll.stop();
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        }
+    });
+    poll.start();
+    open();
+    // nothing opened: give the poll its bounded chance, in case the preview comes late
+    if (!seen)
+        (void)QTest::qWaitFor([&] { return !poll.isActive(); }, 500);
+    poll.stop();
+    return seen;
+}
+
+QToolButton *pdfButton(QPrintPreviewDialog *dialog)
+{
+    return dialog->findChild<QToolButton *>(QStringLiteral("b_Als_PDF_speichern"));
+}
+
+} // namespace
+
+class TestCalculationSheet : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void pdf_of_each_page_carries_its_figures_data();
+    void pdf_of_each_page_carries_its_figures();
+    void preview_saves_the_pdf_data();
+    void preview_saves_the_pdf();
+    void unwritable_file_gives_a_german_message_data();
+    void unwritable_file_gives_a_german_message();
+    void nothing_to_print_on_the_update_page();
+};
+
+void TestCalculationSheet::init()
+{
+    testsupport::pinGermanLocale();
+    MessageBoxes::setAnswerer([](const MessageBoxInfo &) { return QMessageBox::Ok; });
+    MessageBoxes::clearShown();
+    FileDialogs::setAnswerer({});
+}
+
+void TestCalculationSheet::cleanup()
+{
+    FileDialogs::setAnswerer({});
+    MessageBoxes::setAnswerer({});
+}
+
+void TestCalculationSheet::pdf_of_each_page_carries_its_figures_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("Ausfallfaktoren: F 39,4, Berlin")
+        << int(Tf_Menue::PageAusfall)
+        << QStringList{"Tarvolo – Ausfallfaktoren",
+                       "Arbeitszeit",
+                       "Stunden pro Woche 40,00",
+                       "Arbeitstage pro Woche 5,00",
+                       "Stunden pro Tag 8,00",
+                       "Urlaub und Krankheit",
+                       "Urlaubstage 30,0",
+                       "Krankheitstage 10,0",
+                       "Bundesland Berlin",
+                       "Feiertage 10,0",
+                       "Gesamtstunden pro Jahr 2080,0",
+                       "verrechnete Stunden (pro Woche) 30,0",
+                       "verrechenbare Stunden 1260,0",
+                       "Ausfallfaktor in % 39,4",
+                       "100 minus verrechenbare Stunden mal 100 geteilt durch Gesamtstunden"}
+        // a section without values stays off the sheet
+        << QStringList{"Schulwochen pro Jahr", "Schultage pro Jahr"};
+    QTest::newRow("Stundenlohnberechnung: 17,31, rate 23,27")
+        << int(Tf_Menue::PageStundenlohn)
+        << QStringList{"Tarvolo – Stundenlohnberechnung",
+                       "Bruttolohn 3.000,00",
+                       "Wochenarbeitsstunden 40,00",
+                       "Stundenlohn 17,31",
+                       "Euro %",
+                       "Soziallasten 0,00 20,0",
+                       "Sachkosten 2,50 0,0",
+                       "Verrechnungssatz 23,27",
+                       "Stundenlohn mal Prozentsatz geteilt durch 100"}
+        << QStringList{"Wagnis", "Ausfallfaktoren 0,00"};
+    QTest::newRow("Urlaub: 13,50 for 9 months") << int(Tf_Menue::PageUrlaub)
+                                                << QStringList{"Tarvolo – Urlaub",
+                                                               "Urlaub (Standard) 30,00",
+                                                               "Arbeitstage/Woche 5,00",
+                                                               "Arbeitstage (MA) 3,00",
+                                                               "eingestellt am 27.03.2026",
+                                                               "beschäftigt bis 31.12.2026",
+                                                               "Schwerbehinter nach §208 nein",
+                                                               "Monate 9,00",
+                                                               "Urlaubsanspruch 13,50",
+                                                               "Urlaubsanspruch 0,00",
+                                                               "mal Monate geteilt durch 12"}
+                                                << QStringList{};
+}
+
+// The sheet of each page, written as PDF and read back: what the page shows, dated by the
+// program's clock, with the version of the status bar.
+void TestCalculationSheet::pdf_of_each_page_carries_its_figures()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    Gui gui;
+    fillPage(gui, page);
+    if (QTest::currentTestFailed())
+        return;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("blatt.pdf"));
+    const CalculationSheet sheet = gui.menue()->calculationSheet(page);
+    QString message;
+    QVERIFY2(sheet.writePdf(path, &message), qPrintable(message));
+
+    const QString text = pdfText(path);
+    QVERIFY2(!text.isEmpty(), "no text read from the PDF");
+    const QString version = gui.menue()->osb_Statusbar()->versionText();
+    QVERIFY(version.startsWith(QStringLiteral("Version: ")));
+    present << QStringLiteral("Datum: 11.12.2026") << version;
+    for (const QString &expected : present)
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in: ") + text));
+    for (const QString &unexpected : absent)
+        QVERIFY2(!text.contains(unexpected),
+                 qPrintable(unexpected + QStringLiteral(" in: ") + text));
+}
+
+void TestCalculationSheet::preview_saves_the_pdf_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("button"); // empty: Ctrl+P
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("figure");
+    QTest::newRow("Ctrl+P on Ausfallfaktoren")
+        << int(Tf_Menue::PageAusfall) << QString() << "Tarvolo_Ausfallfaktoren_2026-12-11.pdf"
+        << "39,4";
+    QTest::newRow("printer button on Stundenlohnberechnung")
+        << int(Tf_Menue::PageStundenlohn) << "sb_SLB_Drucken"
+        << "Tarvolo_Stundenlohnberechnung_2026-12-11.pdf"
+        << "17,31";
+    QTest::newRow("printer button on Urlaub") << int(Tf_Menue::PageUrlaub) << "sb_U_Drucken"
+                                              << "Tarvolo_Urlaub_2026-12-11.pdf"
+                                              << "13,50";
+}
+
+// The way a user goes: the printer button or Ctrl+P opens the preview, its button "Als PDF
+// speichern…" asks for the file name, proposing one in the documents folder, and writes it.
+void TestCalculationSheet::preview_saves_the_pdf()
+{
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(QString, fileName);
+    QFETCH(QString, figure);
+    Gui gui;
+    fillPage(gui, page);
+    if (QTest::currentTestFailed())
+        return;
+    if (!button.isEmpty()) {
+        auto *b = gui.find<QToolButton>(button);
+        QVERIFY(b);
+        QCOMPARE(b->toolTip(), QStringLiteral("Kalkulationsblatt drucken oder als PDF speichern"));
+        QVERIFY(b->isVisible());
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gespeichert.pdf"));
+    FileDialogs::setAnswerer([&](const SaveFileRequest &) { return path; });
+    QString title;
+    bool buttonFound = false;
+    bool closedAfterSaving = false;
+    const bool opened = withPreview(
+        [&] {
+            if (button.isEmpty())
+                QTest::keyClick(gui.menue(), Qt::Key_P, Qt::ControlModifier);
+            else
+                gui.click(button);
+        },
+        [&](QPrintPreviewDialog *dialog) {
+            title = dialog->windowTitle();
+            QToolButton *pdf = pdfButton(dialog);
+            buttonFound = pdf && pdf->text() == QStringLiteral("Als PDF speichern…");
+            if (dialog->objectName() == QStringLiteral("dlg_Druckvorschau") && pdf)
+                pdf->click();
+            closedAfterSaving = !dialog->isVisible();
+        });
+    QVERIFY2(opened, "no print preview came up");
+    QCOMPARE(title,
+             QStringLiteral("Druckvorschau: ") + gui.menue()->calculationSheet(page).title());
+    QVERIFY(buttonFound);
+    QVERIFY(closedAfterSaving);
+
+    const SaveFileRequest asked = FileDialogs::lastRequest();
+    QCOMPARE(QFileInfo(asked.proposedPath).fileName(), fileName);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = QFileInfo(asked.proposedPath).absolutePath();
+    QVERIFY2(folder == QDir(documents).absolutePath() || folder == QDir::homePath(),
+             qPrintable(folder));
+    QVERIFY(asked.filter.contains(QStringLiteral("*.pdf")));
+    QVERIFY(MessageBoxes::shown().isEmpty());
+    const QString text = pdfText(path);
+    QVERIFY2(text.contains(figure), qPrintable(text));
+    // the main window goes on
+    gui.menue()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(gui.menue()));
+}
+
+void TestCalculationSheet::unwritable_file_gives_a_german_message_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder missing")
+        << "fehlt/blatt.pdf" << QStringLiteral("Der Ordner existiert nicht");
+    QTest::newRow("a file where a folder should be")
+        << "datei.txt/blatt.pdf" << QStringLiteral("Ein Teil des Pfades ist kein Ordner");
+    QTest::newRow("the name of a folder")
+        << "ordner.pdf" << QStringLiteral("Unter diesem Namen gibt es bereits einen Ordner");
+}
+
+// A file that cannot be written: the German message names the file and the reason, the preview
+// stays open, nothing on disk or on the page is lost, and the next try with a good name works.
+void TestCalculationSheet::unwritable_file_gives_a_german_message()
+{
+    QFETCH(QString, relativePath);
+    QFETCH(QString, reason);
+    Gui gui;
+    fillDowntime(gui);
+    if (QTest::currentTestFailed())
+        return;
+    QTemporaryDir dir;
+    {
+        QFile file(dir.filePath(QStringLiteral("datei.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("bleibt");
+    }
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ordner.pdf")));
+    const QString bad = dir.filePath(relativePath);
+    const QString good = dir.filePath(QStringLiteral("gut.pdf"));
+    QStringList answers{bad, good};
+    FileDialogs::setAnswerer([&](const SaveFileRequest &) { return answers.takeFirst(); });
+
+    bool openAfterFailure = false;
+    bool closedAfterSuccess = false;
+    const bool opened = withPreview([&] { gui.click(QStringLiteral("sb_GKF_Drucken")); },
+                                    [&](QPrintPreviewDialog *dialog) {
+                                        QToolButton *pdf = pdfButton(dialog);
+                                        if (!pdf)
+                                            return;
+                                        pdf->click();
+                                        openAfterFailure = dialog->isVisible();
+                                        pdf->click();
+                                        closedAfterSuccess = !dialog->isVisible();
+                                    });
+    QVERIFY2(opened, "no print preview came up");
+    QCOMPARE(MessageBoxes::shown().size(), 1);
+    const MessageBoxInfo box = MessageBoxes::shown().first();
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.text, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2.")
+                           .arg(QDir::toNativeSeparators(bad), reason));
+    QVERIFY(openAfterFailure);
+    QVERIFY(closedAfterSuccess);
+    QVERIFY(pdfText(good).contains(QStringLiteral("39,4")));
+
+    QFile kept(dir.filePath(QStringLiteral("datei.txt")));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("bleibt"));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("ordner.pdf"))).isDir());
+    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Ausfallfaktor")), QStringLiteral("39,4"));
+    // the main window goes on
+    gui.menue()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(gui.menue()));
+}
+
+void TestCalculationSheet::nothing_to_print_on_the_update_page()
+{
+    Gui gui;
+    QAction *print = gui.menue()->a_Drucken();
+    QVERIFY(print);
+    QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QVERIFY(print->isEnabled());
+    gui.menue()->a_Update()->trigger();
+    gui.menue()->stp_Gesamt()->selectPage(Tf_Menue::PageUpdate);
+    QCOMPARE(gui.menue()->stp_Gesamt()->currentIndex(), int(Tf_Menue::PageUpdate));
+    QVERIFY(!print->isEnabled());
+    const bool opened =
+        withPreview([&] { gui.menue()->a_DruckenExecute(); }, [](QPrintPreviewDialog *) {});
+    QVERIFY(!opened);
+    gui.menue()->stp_Gesamt()->selectPage(Tf_Menue::PageUrlaub);
+    QVERIFY(print->isEnabled());
+}
+
+QTEST_MAIN(TestCalculationSheet)
+#include "test_calculation_sheet.moc"
