@@ -3,6 +3,7 @@
 #include "ui/about/about_dlg.h"
 #include "ui/pages/holidaydialog.h"
 #include "ui/pages/page_gkf.h"
+#include "ui/print/calculationsheet.h"
 #include "ui/shell/menue_f.h"
 #include "ui/shell/startup.h"
 #include "widgets/messageboxes.h"
@@ -17,7 +18,10 @@
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <cstdio>
@@ -119,6 +123,34 @@ QImage holidayDialogPicture(Tf_Menue *menue)
     return image;
 }
 
+// The first page of the downtime page's calculation sheet, as the PDF shows it: the sheet is
+// written as PDF and its page 1 rendered by pdftoppm (poppler-utils).
+bool saveSheetPicture(Tf_Menue *menue, const QDir &pictures)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty()) {
+        std::fprintf(stderr, "pdftoppm fehlt (poppler-utils): das Bild des Blatts bleibt\n");
+        return true;
+    }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
+    QString message;
+    if (!menue->calculationSheet(Tf_Menue::PageAusfall).writePdf(pdf, &message)) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return false;
+    }
+    QProcess render;
+    render.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                            QStringLiteral("-singlefile"), pdf,
+                            pictures.filePath(QStringLiteral("kalkulationsblatt"))});
+    if (!render.waitForFinished(60000) || render.exitCode() != 0) {
+        render.kill();
+        std::fprintf(stderr, "pdftoppm: %s\n", render.readAllStandardError().constData());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -166,6 +198,8 @@ int main(int argc, char *argv[])
         }
         menue->stp_Gesamt()->selectPage(Tf_Menue::PageAusfall);
         shots.append({QStringLiteral("feiertage_eines_jahres"), holidayDialogPicture(menue)});
+        if (!saveSheetPicture(menue, pictures))
+            rc = 1;
 
         Tdlg_about *about = startup->dlg_about();
         menue->p_About();

@@ -25,7 +25,10 @@ QString germanReason(const QString &path, int error, const QString &fallback)
     case EPERM:
         return QStringLiteral("Keine Berechtigung");
     case ENOENT:
-        return QStringLiteral("Der Ordner existiert nicht");
+        // also what a folder that takes no files (such as /proc) answers
+        return QFileInfo(path).dir().exists()
+                   ? QStringLiteral("In diesem Ordner kann keine Datei angelegt werden")
+                   : QStringLiteral("Der Ordner existiert nicht");
     case ENOTDIR:
         return QStringLiteral("Ein Teil des Pfades ist kein Ordner");
     case EISDIR:

@@ -5,16 +5,17 @@
 #include "widgets/filedialogs.h"
 #include "widgets/messageboxes.h"
 
+#include <QBoxLayout>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QToolBar>
-#include <QToolButton>
 
 namespace {
 
@@ -49,18 +50,24 @@ void SheetPreview::exec(const CalculationSheet &sheet)
         &dialog, &QPrintPreviewDialog::paintRequested, &dialog,
         [&sheet](QPrinter *printer) { ErrorReport::guarded([&] { sheet.print(printer); }); });
 
-    auto *pdf = new QToolButton;
+    // below the preview, where it is seen whatever the width of the toolbar
+    auto *buttons = new QDialogButtonBox(&dialog);
+    QPushButton *pdf =
+        buttons->addButton(QStringLiteral("Als PDF speichern…"), QDialogButtonBox::ActionRole);
     pdf->setObjectName(QStringLiteral("b_Als_PDF_speichern"));
-    pdf->setText(QStringLiteral("Als PDF speichern…"));
     pdf->setToolTip(QStringLiteral("Das Kalkulationsblatt als PDF-Datei speichern"));
-    pdf->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    if (auto *toolBar = dialog.findChild<QToolBar *>()) {
-        toolBar->addSeparator();
-        toolBar->addWidget(pdf);
-    } else {
-        pdf->setParent(&dialog);
+    QPushButton *close =
+        buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("b_Druckvorschau_schliessen"));
+    // Enter in the preview saves nothing by surprise
+    pdf->setAutoDefault(false);
+    close->setAutoDefault(false);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (auto *layout = qobject_cast<QBoxLayout *>(dialog.layout())) {
+        buttons->setContentsMargins(6, 0, 6, 6);
+        layout->addWidget(buttons);
     }
-    onEvent(pdf, &QToolButton::clicked, &dialog, [&dialog, &sheet] {
+    onEvent(pdf, &QPushButton::clicked, &dialog, [&dialog, &sheet] {
         // saved, the sheet is done with; a failure leaves the preview open to try again
         if (saveAsPdf(&dialog, sheet))
             dialog.accept();

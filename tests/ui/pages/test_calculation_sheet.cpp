@@ -7,6 +7,7 @@
 #include "widgets/statusbar.h"
 #include "widgets/tabpager.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDateEdit>
 #include <QDir>
@@ -153,9 +154,9 @@ bool withPreview(const std::function<void()> &open,
     return seen;
 }
 
-QToolButton *pdfButton(QPrintPreviewDialog *dialog)
+QAbstractButton *pdfButton(QPrintPreviewDialog *dialog)
 {
-    return dialog->findChild<QToolButton *>(QStringLiteral("b_Als_PDF_speichern"));
+    return dialog->findChild<QAbstractButton *>(QStringLiteral("b_Als_PDF_speichern"));
 }
 
 } // namespace
@@ -322,7 +323,7 @@ void TestCalculationSheet::preview_saves_the_pdf()
         },
         [&](QPrintPreviewDialog *dialog) {
             title = dialog->windowTitle();
-            QToolButton *pdf = pdfButton(dialog);
+            QAbstractButton *pdf = pdfButton(dialog);
             buttonFound = pdf && pdf->text() == QStringLiteral("Als PDF speichern…");
             if (dialog->objectName() == QStringLiteral("dlg_Druckvorschau") && pdf)
                 pdf->click();
@@ -387,7 +388,7 @@ void TestCalculationSheet::unwritable_file_gives_a_german_message()
     bool closedAfterSuccess = false;
     const bool opened = withPreview([&] { gui.click(QStringLiteral("sb_GKF_Drucken")); },
                                     [&](QPrintPreviewDialog *dialog) {
-                                        QToolButton *pdf = pdfButton(dialog);
+                                        QAbstractButton *pdf = pdfButton(dialog);
                                         if (!pdf)
                                             return;
                                         pdf->click();
