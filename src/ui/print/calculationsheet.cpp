@@ -65,11 +65,11 @@ QString sectionHtml(const SheetSection &section)
         section.valueHeads.isEmpty() ? QStringList{QStringLiteral("Wert")} : section.valueHeads;
     QString html = QStringLiteral("<h2>%1</h2>").arg(esc(section.caption));
     html += QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" "
-                           "cellpadding=\"4\" style=\"border-collapse: collapse; "
+                           "cellpadding=\"3\" style=\"border-collapse: collapse; "
                            "border-color: #000000;\">");
-    // a third of the width for the label, the rest shared by the values and the words
+    // the label on one line, a date whole in its value cell, the words take the rest
     const int valueWidth = heads.size() > 1 ? 11 : 14;
-    html += QStringLiteral("<tr><th width=\"40%\" align=\"left\" bgcolor=\"#d9d9d9\">Angabe</th>");
+    html += QStringLiteral("<tr><th width=\"42%\" align=\"left\" bgcolor=\"#d9d9d9\">Angabe</th>");
     for (const QString &head : heads)
         html += QStringLiteral("<th width=\"%1%\" align=\"right\" bgcolor=\"#d9d9d9\">%2</th>")
                     .arg(valueWidth)
@@ -110,8 +110,8 @@ QString CalculationSheet::pdfFileName() const
 QString CalculationSheet::html() const
 {
     QString html = QStringLiteral("<html><head><style>"
-                                  "h1 { font-size: 16pt; margin-bottom: 2pt; }"
-                                  "h2 { font-size: 11pt; margin-top: 14pt; margin-bottom: 4pt; }"
+                                  "h1 { font-size: 15pt; margin-bottom: 2pt; }"
+                                  "h2 { font-size: 10.5pt; margin-top: 10pt; margin-bottom: 3pt; }"
                                   "th { font-weight: bold; }"
                                   "</style></head><body>");
     html += QStringLiteral("<h1>%1</h1>").arg(esc(title()));
@@ -133,7 +133,7 @@ QString CalculationSheet::html() const
 
 void CalculationSheet::fillDocument(QTextDocument &document) const
 {
-    document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     document.setHtml(html());
     document.setMetaInformation(QTextDocument::DocumentTitle, title());
 }

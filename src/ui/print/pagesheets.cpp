@@ -155,7 +155,8 @@ SheetContent downtime(const QWidget *page)
              QStringLiteral("Produktivstunden minus verrechenbare Stunden"));
     p.result(ergebnis.rows, "le_GKF_Zuschlag",
              QStringLiteral("Ausfallfaktor mal 100 geteilt durch (100 minus Ausfallfaktor): "
-                            "der Zuschlag, den die verrechenbaren Stunden tragen müssen"));
+                            "der Ausfallfaktor umgerechnet in den Zuschlag, den die "
+                            "verrechenbaren Stunden tragen müssen"));
     sheet.sections << ergebnis;
     return sheet;
 }

@@ -86,14 +86,41 @@ void fillVacation(Gui &gui)
     QCOMPARE(textOf(gui, QStringLiteral("le_U_Anspruch")), QStringLiteral("13,50"));
 }
 
-void fillPage(Gui &gui, int page)
+// A wage below the minimum wage of the clock's date (13,90 € from 1.1.2026) brings up its hint.
+void fillHourlyRateBelowMinimum(Gui &gui)
 {
-    switch (page) {
-    case Tf_Menue::PageAusfall:
+    gui.menue()->stp_Gesamt()->selectPage(Tf_Menue::PageStundenlohn);
+    enter(gui, QStringLiteral("le_SLB_Bruttolohn"), QStringLiteral("2000"));
+    enter(gui, QStringLiteral("le_SLB_Wochenstunden"), QStringLiteral("40"));
+    QCOMPARE(textOf(gui, QStringLiteral("le_SLB_Stundenlohn")), QStringLiteral("11,54"));
+}
+
+enum Example { Downtime, HourlyRate, HourlyRateBelowMinimum, Vacation };
+
+int pageOf(int example)
+{
+    switch (example) {
+    case Downtime:
+        return Tf_Menue::PageAusfall;
+    case HourlyRate:
+    case HourlyRateBelowMinimum:
+        return Tf_Menue::PageStundenlohn;
+    default:
+        return Tf_Menue::PageUrlaub;
+    }
+}
+
+void fillExample(Gui &gui, int example)
+{
+    switch (example) {
+    case Downtime:
         fillDowntime(gui);
         break;
-    case Tf_Menue::PageStundenlohn:
+    case HourlyRate:
         fillHourlyRate(gui);
+        break;
+    case HourlyRateBelowMinimum:
+        fillHourlyRateBelowMinimum(gui);
         break;
     default:
         fillVacation(gui);
@@ -193,11 +220,11 @@ void TestCalculationSheet::cleanup()
 
 void TestCalculationSheet::pdf_of_each_page_carries_its_figures_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("example");
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
     QTest::newRow("Ausfallfaktoren: F 39,4, Berlin")
-        << int(Tf_Menue::PageAusfall)
+        << int(Downtime)
         << QStringList{"Tarvolo – Ausfallfaktoren",
                        "Arbeitszeit",
                        "Stunden pro Woche 40,00",
@@ -212,11 +239,12 @@ void TestCalculationSheet::pdf_of_each_page_carries_its_figures_data()
                        "verrechnete Stunden (pro Woche) 30,0",
                        "verrechenbare Stunden 1260,0",
                        "Ausfallfaktor in % 39,4",
+                       "Zuschlag auf den Stundenlohn in % 65,0",
                        "100 minus verrechenbare Stunden mal 100 geteilt durch Gesamtstunden"}
         // a section without values stays off the sheet
-        << QStringList{"Schulwochen pro Jahr", "Schultage pro Jahr"};
+        << QStringList{"Schulwochen pro Jahr", "Schultage pro Jahr", "Hinweise"};
     QTest::newRow("Stundenlohnberechnung: 17,31, rate 23,27")
-        << int(Tf_Menue::PageStundenlohn)
+        << int(HourlyRate)
         << QStringList{"Tarvolo – Stundenlohnberechnung",
                        "Bruttolohn 3.000,00",
                        "Wochenarbeitsstunden 40,00",
@@ -226,8 +254,14 @@ void TestCalculationSheet::pdf_of_each_page_carries_its_figures_data()
                        "Sachkosten 2,50 0,0",
                        "Verrechnungssatz 23,27",
                        "Stundenlohn mal Prozentsatz geteilt durch 100"}
-        << QStringList{"Wagnis", "Ausfallfaktoren 0,00"};
-    QTest::newRow("Urlaub: 13,50 for 9 months") << int(Tf_Menue::PageUrlaub)
+        // no surcharge row without a value, no hint above the minimum wage
+        << QStringList{"Wagnis", "Ausfallfaktoren 0,00", "Hinweise", "Mindestlohn"};
+    QTest::newRow("Stundenlohnberechnung: 11,54, below the minimum wage")
+        << int(HourlyRateBelowMinimum)
+        << QStringList{"Stundenlohn 11,54", "Hinweise",
+                       "Unter dem gesetzlichen Mindestlohn von 13,90 € (ab 01.01.2026)"}
+        << QStringList{"Zuschläge"};
+    QTest::newRow("Urlaub: 13,50 for 9 months") << int(Vacation)
                                                 << QStringList{"Tarvolo – Urlaub",
                                                                "Urlaub (Standard) 30,00",
                                                                "Arbeitstage/Woche 5,00",
@@ -246,11 +280,12 @@ void TestCalculationSheet::pdf_of_each_page_carries_its_figures_data()
 // program's clock, with the version of the status bar.
 void TestCalculationSheet::pdf_of_each_page_carries_its_figures()
 {
-    QFETCH(int, page);
+    QFETCH(int, example);
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
     Gui gui;
-    fillPage(gui, page);
+    fillExample(gui, example);
+    const int page = pageOf(example);
     if (QTest::currentTestFailed())
         return;
     QTemporaryDir dir;
@@ -273,18 +308,18 @@ void TestCalculationSheet::pdf_of_each_page_carries_its_figures()
 
 void TestCalculationSheet::preview_saves_the_pdf_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("example");
     QTest::addColumn<QString>("button"); // empty: Ctrl+P
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("figure");
     QTest::newRow("Ctrl+P on Ausfallfaktoren")
-        << int(Tf_Menue::PageAusfall) << QString() << "Tarvolo_Ausfallfaktoren_2026-12-11.pdf"
+        << int(Downtime) << QString() << "Tarvolo_Ausfallfaktoren_2026-12-11.pdf"
         << "39,4";
     QTest::newRow("printer button on Stundenlohnberechnung")
-        << int(Tf_Menue::PageStundenlohn) << "sb_SLB_Drucken"
+        << int(HourlyRate) << "sb_SLB_Drucken"
         << "Tarvolo_Stundenlohnberechnung_2026-12-11.pdf"
         << "17,31";
-    QTest::newRow("printer button on Urlaub") << int(Tf_Menue::PageUrlaub) << "sb_U_Drucken"
+    QTest::newRow("printer button on Urlaub") << int(Vacation) << "sb_U_Drucken"
                                               << "Tarvolo_Urlaub_2026-12-11.pdf"
                                               << "13,50";
 }
@@ -293,12 +328,13 @@ void TestCalculationSheet::preview_saves_the_pdf_data()
 // speichern…" asks for the file name, proposing one in the documents folder, and writes it.
 void TestCalculationSheet::preview_saves_the_pdf()
 {
-    QFETCH(int, page);
+    QFETCH(int, example);
     QFETCH(QString, button);
     QFETCH(QString, fileName);
     QFETCH(QString, figure);
     Gui gui;
-    fillPage(gui, page);
+    fillExample(gui, example);
+    const int page = pageOf(example);
     if (QTest::currentTestFailed())
         return;
     if (!button.isEmpty()) {
