@@ -352,9 +352,12 @@ void TestCalculationSheet::preview_saves_the_pdf()
     bool closedAfterSaving = false;
     const bool opened = withPreview(
         [&] {
-            if (button.isEmpty())
-                QTest::keyClick(gui.menue(), Qt::Key_P, Qt::ControlModifier);
-            else
+            if (button.isEmpty()) {
+                // typed where the user is: in a text field, which must not take the key
+                auto *field = gui.find<QLineEdit>(QStringLiteral("le_GKF_verrechnet"));
+                field->setFocus(Qt::MouseFocusReason);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+            } else
                 gui.click(button);
         },
         [&](QPrintPreviewDialog *dialog) {
@@ -379,6 +382,8 @@ void TestCalculationSheet::preview_saves_the_pdf()
              qPrintable(folder));
     QVERIFY(asked.filter.contains(QStringLiteral("*.pdf")));
     QVERIFY(MessageBoxes::shown().isEmpty());
+    if (button.isEmpty())
+        QCOMPARE(textOf(gui, QStringLiteral("le_GKF_verrechnet")), QStringLiteral("30,0"));
     const QString text = pdfText(path);
     QVERIFY2(text.contains(figure), qPrintable(text));
     // the main window goes on
