@@ -1,23 +1,15 @@
 #include "calc/downtime.h"
 #include "calc/holidays.h"
 
+#include "datetext.h"
+
 #include <QTest>
 
 #include <map>
 
 using calc::Date;
 
-Q_DECLARE_METATYPE(calc::Date)
-
 namespace {
-
-QString dateText(const Date &d)
-{
-    return QStringLiteral("%1.%2.%3")
-        .arg(d.day, 2, 10, QLatin1Char('0'))
-        .arg(d.month, 2, 10, QLatin1Char('0'))
-        .arg(d.year);
-}
 
 // "dd.MM. Name" per holiday, the way a calendar prints the year's list.
 QStringList listed(const std::vector<calc::Holiday> &holidays)

@@ -1,23 +1,11 @@
 #include "calc/minimumwage.h"
 #include "calc/numbers.h"
 
+#include "datetext.h"
+
 #include <QTest>
 
 using calc::Date;
-
-Q_DECLARE_METATYPE(calc::Date)
-
-namespace {
-
-QString dateText(const Date &d)
-{
-    return QStringLiteral("%1.%2.%3")
-        .arg(d.day, 2, 10, QLatin1Char('0'))
-        .arg(d.month, 2, 10, QLatin1Char('0'))
-        .arg(d.year);
-}
-
-} // namespace
 
 class TestMinimumWage : public QObject
 {
