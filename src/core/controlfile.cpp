@@ -116,6 +116,14 @@ std::optional<ControlFile> ControlFile::parse(const QByteArray &data, QString *e
     }
     cf.whatsNewFile = whatsNew;
 
+    const QString license = sections.value(QStringLiteral("license")).value(QStringLiteral("file"));
+    if (!license.isEmpty() && !isPlainName(license)) {
+        *error =
+            QStringLiteral("Lizenz-Datei %1 ist kein einfacher Dateiname").arg(quoted(license));
+        return std::nullopt;
+    }
+    cf.licenseFile = license;
+
     const auto files = sections.value(QStringLiteral("files"));
     const QString countText = files.value(QStringLiteral("count"), QStringLiteral("0"));
     bool ok = false;

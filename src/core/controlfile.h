@@ -21,6 +21,7 @@ struct ControlFile
     FourNumbers version;  // compared with the program file's stamp
     QString date;         // dd/mm/yyyy, for people only
     QString whatsNewFile; // empty: no what's-new text
+    QString licenseFile;  // empty: no licence to accept before the update
     QList<File> files;
 
     // Reads the file's bytes; on failure says why in error and gives nothing.

@@ -12,6 +12,7 @@ StartupSettings StartupSettings::defaults()
     s.updatePort = TARVOLO_UPDATE_PORT;
     s.updateUser = QStringLiteral(TARVOLO_UPDATE_USER);
     s.updatePassword = QStringLiteral(TARVOLO_UPDATE_PASSWORD);
+    s.updateReportUrl = QStringLiteral(TARVOLO_UPDATE_REPORT_URL);
     s.mailHost = QStringLiteral(TARVOLO_MAIL_HOST);
     s.mailPort = TARVOLO_MAIL_PORT;
     s.mailUser = QStringLiteral(TARVOLO_MAIL_USER);

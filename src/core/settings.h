@@ -18,6 +18,7 @@ struct StartupSettings
     int updateConnectTimeoutMs = 10000;
     int updateTotalTimeoutMs = 30000;
     bool startUpdateCheck = true;
+    QString updateReportUrl; // the form post after an update run; empty: none
 
     QString mailHost;
     int mailPort = 25;

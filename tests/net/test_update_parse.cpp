@@ -197,6 +197,10 @@ void TestUpdateParse::control_file_data()
         << QByteArray("[Version]\nNumber=2.0.0.0\n[WhatsNew]\nFile=../../etc/passwd\n") << false
         << "Neuigkeiten-Datei \"../../etc/passwd\" ist kein einfacher Dateiname"
         << "" << 0;
+    QTest::newRow("licence leaving its folder")
+        << QByteArray("[Version]\nNumber=2.0.0.0\n[License]\nFile=/etc/shadow\n") << false
+        << "Lizenz-Datei \"/etc/shadow\" ist kein einfacher Dateiname"
+        << "" << 0;
     QTest::newRow("file count not a number")
         << QByteArray("[Version]\nNumber=2.0.0.0\n[Files]\nCount=many\n") << false
         << "Dateianzahl \"many\" ist keine Zahl von 0 bis 1000"
@@ -254,9 +258,12 @@ void TestUpdateParse::the_readmes_example_control_file_is_read()
     QCOMPARE(cf->version.text(), QStringLiteral("2.0.0.0"));
     QCOMPARE(cf->date, QStringLiteral("01/02/2027"));
     QCOMPARE(cf->whatsNewFile, QStringLiteral("whatsnew.txt"));
-    QCOMPARE(cf->files.size(), 1);
+    QCOMPARE(cf->licenseFile, QStringLiteral("license.txt"));
+    QCOMPARE(cf->files.size(), 2);
     QCOMPARE(cf->files[0].name, QStringLiteral("tarvolo"));
     QCOMPARE(cf->files[0].size, 123456);
+    QCOMPARE(cf->files[1].name, QStringLiteral("hilfe.tar.gz"));
+    QCOMPARE(cf->files[1].size, -1);
 }
 
 QTEST_GUILESS_MAIN(TestUpdateParse)
