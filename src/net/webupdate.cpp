@@ -290,6 +290,7 @@ QString TWebUpdate::versionCompareLine(const QString &path, const QString &local
 
 bool TWebUpdate::NewVersionAvailable(bool InitPath)
 {
+    m_controlFile.reset();
     const QFileInfo program(m_settings.localFile);
     if (InitPath)
         QDir::setCurrent(program.absolutePath());
@@ -312,6 +313,7 @@ bool TWebUpdate::NewVersionAvailable(bool InitPath)
                Failed);
         return false;
     }
+    m_controlFile = cf;
 
     const QString local = GetFileVersion(m_settings.localFile);
     status(versionCompareLine(m_settings.localFile, local, cf->versionText, cf->version.text()),

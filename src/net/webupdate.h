@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/controlfile.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -49,6 +51,9 @@ public:
     // update that lists files, at least one of them is still missing here). InitPath makes the
     // program's folder the working folder first.
     bool NewVersionAvailable(bool InitPath);
+    // The control file the last NewVersionAvailable read; none when it could not be fetched or
+    // read.
+    const std::optional<ControlFile> &controlFile() const { return m_controlFile; }
 
     // The version-compare status line.
     static QString versionCompareLine(const QString &path, const QString &local,
@@ -67,4 +72,5 @@ private:
     void status(const QString &text, Status code, int err = 0);
 
     Settings m_settings;
+    std::optional<ControlFile> m_controlFile;
 };

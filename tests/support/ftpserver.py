@@ -4,6 +4,7 @@ Prints "READY <port>" once it listens, and "CONNECTED" for every connection. Mod
   default             serve --root read-only to --user/--password
   --refuse-login      refuse every login (530)
   --greeting-delay S  wait S seconds before greeting a client
+  --throttle B        send file contents at B bytes a second (a slow download)
   --bare              a bare listening socket that accepts connections and never answers
                       (pyftpdlib always greets)
 """
@@ -43,6 +44,13 @@ def ftp(args):
             super().handle()
 
     handler = Handler
+    if args.throttle > 0:
+        from pyftpdlib.handlers import ThrottledDTPHandler
+
+        class Slow(ThrottledDTPHandler):
+            write_limit = args.throttle
+
+        handler.dtp_handler = Slow
     handler.authorizer = authorizer
     handler.banner = "Tarvolo test server ready."
     handler.auth_failed_timeout = 0  # answer a refused login at once
@@ -60,6 +68,7 @@ def main():
     p.add_argument("--refuse-login", action="store_true")
     p.add_argument("--bare", action="store_true")
     p.add_argument("--greeting-delay", type=float, default=0.0)
+    p.add_argument("--throttle", type=int, default=0)
     args = p.parse_args()
     if args.bare:
         bare(args.port)

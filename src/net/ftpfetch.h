@@ -1,0 +1,48 @@
+#pragma once
+
+#include "net/webupdate.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class CurlTransfer;
+class QIODevice;
+
+// Fetches files from the update server by passive FTP with the update component's settings;
+// one login for every file of a session. Runs on the calling thread and ends within about a
+// second once that thread is asked to stop (QThread::requestInterruption).
+class FtpFetch
+{
+public:
+    explicit FtpFetch(TWebUpdate::Settings settings);
+    ~FtpFetch();
+    FtpFetch(const FtpFetch &) = delete;
+    FtpFetch &operator=(const FtpFetch &) = delete;
+
+    // Bytes received so far and the size the server told (0 while unknown).
+    using Progress = std::function<void(qint64 received, qint64 size)>;
+
+    // Fetches name from the FTP directory into out. More than maxSize bytes fail. The whole
+    // fetch takes at most totalMs; a server that sends nothing for the reply time-out fails
+    // sooner. Returns an empty text on success, else why (German, one line).
+    QString fetch(const QString &name, QIODevice &out, qint64 maxSize, qint64 totalMs,
+                  const Progress &progress = {});
+    // The last fetch ended because the thread was asked to stop.
+    bool stopped() const { return m_stopped; }
+
+private:
+    static size_t onWrite(char *data, size_t size, size_t count, void *user);
+
+    TWebUpdate::Settings m_settings;
+    std::unique_ptr<CurlTransfer> m_transfer;
+    QByteArray m_user;
+    QByteArray m_password;
+    QIODevice *m_out = nullptr;
+    qint64 m_received = 0;
+    qint64 m_maxSize = 0;
+    bool m_tooLarge = false;
+    bool m_writeFailed = false;
+    bool m_stopped = false;
+    QString m_lastReply;
+};
