@@ -40,6 +40,7 @@ void Startup::create()
     m_selcomp = new Tselcomp();
     m_dbm = new Tf_dbm(m_settings);
     m_dbm->setUpdateFrame(m_menue->fr_update1());
+    m_menue->fr_update1()->setUpdateComponent(m_dbm->wu_Update(), m_settings.updateReportUrl);
     if (m_updateThread) {
         // still waiting in its first step: the event loop has not run yet
         m_dbm->listenTo(m_updateThread);

@@ -1,5 +1,8 @@
 #include "ui/update/update_fr.h"
 
+#include "ui/update/updatewizard.h"
+#include "widgets/errorreport.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -25,7 +28,7 @@ Tfr_update::Tfr_update(QWidget *parent) : QWidget(parent)
     m_button = new QPushButton(QStringLiteral("Update"), m_top);
     m_button->setObjectName(QStringLiteral("b_Neue_Version"));
     m_button->setGeometry(10, 10, 82, 25);
-    // no action bound on the main window: a click changes nothing
+    onEvent(m_button, &QPushButton::clicked, this, [this] { b_Neue_VersionClick(); });
 
     m_progress = new QProgressBar(m_top);
     m_progress->setObjectName(QStringLiteral("pb_Update"));
@@ -89,4 +92,21 @@ void Tfr_update::appendInfo(const QString &line)
         cursor.insertBlock();
     cursor.insertText(line);
     m_hasParagraph = true;
+}
+
+void Tfr_update::setUpdateComponent(std::shared_ptr<TWebUpdate> component, const QString &reportUrl)
+{
+    m_component = std::move(component);
+    m_reportUrl = reportUrl;
+}
+
+void Tfr_update::b_Neue_VersionClick()
+{
+    if (!m_component)
+        return;
+    {
+        TWUWIZ wizard(*m_component, m_reportUrl, window());
+        wizard.exec();
+    }
+    clearInfo();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -8,6 +9,7 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTextEdit;
+class TWebUpdate;
 
 // The page "Update": progress of the check's downloads, local and server version, and
 // everything the check reported ("Update Info").
@@ -32,6 +34,12 @@ public:
     void clearInfo();
     void appendInfo(const QString &line);
 
+    // The update component the wizard works with, and where it reports an update run (empty:
+    // nowhere). Without a component the button "Update" does nothing.
+    void setUpdateComponent(std::shared_ptr<TWebUpdate> component, const QString &reportUrl);
+    // Runs the update wizard, then empties Update Info.
+    void b_Neue_VersionClick();
+
 private:
     QLineEdit *labelledEdit(const QString &name, const QString &label, int x);
 
@@ -44,4 +52,6 @@ private:
     QWidget *m_infoPage;
     QTextEdit *m_info;
     bool m_hasParagraph = false;
+    std::shared_ptr<TWebUpdate> m_component;
+    QString m_reportUrl;
 };

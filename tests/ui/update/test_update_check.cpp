@@ -144,12 +144,18 @@ void TestUpdateCheck::frame_has_its_controls()
     QCOMPARE(info->font().family(), QStringLiteral("Tahoma"));
     QCOMPARE(info->font().pointSize(), 8);
     QVERIFY(gui.waitForUpdateCheck());
-    // a click on "Update" changes nothing
-    const QString before = info->toPlainText();
+    // a click on "Update" runs the update wizard as a modal window (test_update_wizard)
     gui.find<TabPager>(QStringLiteral("stp_Gesamt"))->setPageVisible(Tf_Menue::PageUpdate, true);
     gui.find<TabPager>(QStringLiteral("stp_Gesamt"))->selectPage(Tf_Menue::PageUpdate);
+    QString modal;
+    QTimer::singleShot(0, gui.menue(), [&modal] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            modal = w->objectName();
+            w->close();
+        }
+    });
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(info->toPlainText(), before);
+    QCOMPARE(modal, QStringLiteral("wuw_Verbinder"));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 

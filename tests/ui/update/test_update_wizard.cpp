@@ -1,0 +1,536 @@
+#include "support/ftppeer.h"
+#include "support/guitest.h"
+#include "ui/shell/menue_f.h"
+#include "ui/update/updatewizard.h"
+#include "ui/update/wizardtexts.h"
+#include "widgets/messageboxes.h"
+#include "widgets/tabpager.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <functional>
+
+using testsupport::Files;
+using testsupport::FtpPeer;
+using testsupport::Gui;
+
+namespace {
+
+const QByteArray kNewProgram = "#!/bin/sh\necho 'Tarvolo 2.0'\n";
+const QByteArray kWhatsNew = "Neu in 2.0:\r\nschneller & besser\r\n";
+
+QByteArray inf(const QString &number, const QList<QPair<QString, qint64>> &files,
+               const QByteArray &extra = {})
+{
+    QByteArray s = "[Version]\r\nText=Tarvolo " + number.left(3).toUtf8() +
+                   "\r\nNumber=" + number.toUtf8() + "\r\n[WhatsNew]\r\nFile=whatsnew.txt\r\n" +
+                   extra + "[Files]\r\nCount=" + QByteArray::number(files.size()) + "\r\n";
+    for (int i = 0; i < files.size(); ++i) {
+        s += "File" + QByteArray::number(i + 1) + '=' + files[i].first.toUtf8() + "\r\n";
+        if (files[i].second >= 0)
+            s += "Size" + QByteArray::number(i + 1) + '=' + QByteArray::number(files[i].second) +
+                 "\r\n";
+    }
+    return s;
+}
+
+// A .tar.gz made by tar(1) from the given files.
+QByteArray tarGz(const Files &files)
+{
+    QTemporaryDir dir;
+    QStringList names;
+    for (const auto &[name, data] : files) {
+        QDir(dir.path()).mkpath(QFileInfo(name).path());
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::WriteOnly))
+            return {};
+        f.write(data);
+        names << name;
+    }
+    QProcess tar;
+    tar.start(QStringLiteral("tar"), QStringList{QStringLiteral("czf"), QStringLiteral("-"),
+                                                 QStringLiteral("-C"), dir.path()} +
+                                         names);
+    if (!tar.waitForFinished(10000) || tar.exitCode() != 0)
+        return {};
+    return tar.readAllStandardOutput();
+}
+
+// Every file below a folder with its content, so "as they were" can be compared.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        files[QDir(folder).relativeFilePath(path)] =
+            f.open(QIODevice::ReadOnly) ? f.readAll() : "?";
+    }
+    return files;
+}
+
+// A folder that nobody can write, root included: the immutable flag of ext4 and friends.
+struct ReadOnlyFolder
+{
+    QString path;
+    bool ok = false;
+    explicit ReadOnlyFolder(const QString &p) : path(p)
+    {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path});
+        QFile probe(QDir(path).filePath(QStringLiteral("probe")));
+        ok = !probe.open(QIODevice::WriteOnly);
+        if (!ok)
+            probe.remove();
+    }
+    ~ReadOnlyFolder()
+    {
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+};
+
+} // namespace
+
+class TestUpdateWizard : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void wizard_texts_are_the_german_texts();
+    void newer_version_is_installed_and_restart_names_the_new_file();
+    void version_page_without_an_update_data();
+    void version_page_without_an_update();
+    void failed_update_leaves_the_old_files_data();
+    void failed_update_leaves_the_old_files();
+    void declined_licence_cannot_go_on();
+
+private:
+    StartupSettings settingsFor(int port) const;
+    // Clicks "Update" and runs drive inside the wizard's modal loop.
+    void runWizard(Gui &gui, const std::function<void(TWUWIZ *)> &drive);
+    static bool clickTo(TWUWIZ *w, TWUWIZ::Page page, int timeoutMs = 15000);
+    static QString heading(TWUWIZ *w);
+    static QPushButton *button(TWUWIZ *w);
+    QStringList leftovers() const;
+
+    QTemporaryDir m_temp;
+    QString m_programDir;
+    QString m_downloads;
+    QStringList m_restarts;
+    QStringList m_opened;
+};
+
+void TestUpdateWizard::initTestCase()
+{
+    QVERIFY(m_temp.isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_temp.filePath(QStringLiteral("tmp"))));
+    qputenv("HOME", QFile::encodeName(m_temp.filePath(QStringLiteral("home"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_temp.filePath(QStringLiteral("config"))));
+    QDir(m_temp.path()).mkpath(QStringLiteral("tmp"));
+    m_downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    QVERIFY2(m_downloads.startsWith(m_temp.path()), qPrintable(m_downloads));
+    TWUWIZ::setRestarter([this](const QString &program) { m_restarts << program; });
+    TWUWIZ::setTextOpener([this](const QString &file) { m_opened << file; });
+}
+
+void TestUpdateWizard::init()
+{
+    testsupport::pinGermanLocale();
+    MessageBoxes::setAnswerer({});
+    MessageBoxes::clearShown();
+    m_restarts.clear();
+    // the program's folder: a copy of the built program (version 1.0.0.0) and a file of its own
+    m_programDir = m_temp.filePath(QStringLiteral("program-") +
+                                   QString::fromLatin1(QTest::currentTestFunction()) +
+                                   QString::fromLatin1(QTest::currentDataTag()));
+    QDir(m_programDir).removeRecursively();
+    QVERIFY(QDir().mkpath(m_programDir));
+    QVERIFY(QFile::copy(QStringLiteral(TARVOLO_EXECUTABLE),
+                        QDir(m_programDir).filePath(QStringLiteral("tarvolo"))));
+    QFile old(QDir(m_programDir).filePath(QStringLiteral("liesmich.txt")));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("alt\n");
+    QDir(m_downloads).removeRecursively();
+}
+
+void TestUpdateWizard::cleanup()
+{
+    QVERIFY2(MessageBoxes::shown().isEmpty(), "the wizard showed a message box");
+    QVERIFY2(leftovers().isEmpty(), qPrintable(leftovers().join(u',')));
+}
+
+QStringList TestUpdateWizard::leftovers() const
+{
+    QStringList left;
+    for (const QString &f : snapshot(m_programDir).keys())
+        if (f.contains(QStringLiteral(".tarvolo-")))
+            left << f;
+    return left;
+}
+
+StartupSettings TestUpdateWizard::settingsFor(int port) const
+{
+    StartupSettings s = testsupport::testSettings();
+    s.programFile = QDir(m_programDir).filePath(QStringLiteral("tarvolo"));
+    s.updatePort = port;
+    s.updateUser = QStringLiteral("tarvolo");
+    s.updatePassword = testsupport::kUpdatePassword;
+    s.startUpdateCheck = false; // the wizard's own check is under test
+    return s;
+}
+
+void TestUpdateWizard::runWizard(Gui &gui, const std::function<void(TWUWIZ *)> &drive)
+{
+    auto *pager = gui.find<TabPager>(QStringLiteral("stp_Gesamt"));
+    pager->setPageVisible(Tf_Menue::PageUpdate, true);
+    pager->selectPage(Tf_Menue::PageUpdate);
+    bool ran = false;
+    QTimer::singleShot(0, gui.menue(), [&] {
+        ran = true;
+        TWUWIZ *w = nullptr;
+        if (!QTest::qWaitFor(
+                [&] {
+                    w = qobject_cast<TWUWIZ *>(QApplication::activeModalWidget());
+                    return w != nullptr;
+                },
+                5000)) {
+            QFAIL("no wizard");
+        }
+        QCOMPARE(w->objectName(), QStringLiteral("wuw_Verbinder"));
+        QCOMPARE(w->font().family(), QStringLiteral("Verdana"));
+        QCOMPARE(w->font().pointSize(), 9);
+        drive(w);
+        if (w->isVisible()) // a failed check: do not leave the modal loop hanging
+            w->reject();
+    });
+    QTest::mouseClick(gui.find<QPushButton>(QStringLiteral("b_Neue_Version")), Qt::LeftButton);
+    QVERIFY(ran);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    // Update Info is emptied once the wizard has closed
+    QVERIFY(gui.find<QTextEdit>(QStringLiteral("re_UpdateInfo"))->toPlainText().isEmpty());
+}
+
+QPushButton *TestUpdateWizard::button(TWUWIZ *w)
+{
+    return w->findChild<QPushButton *>(QStringLiteral("wuw_Button"));
+}
+
+QString TestUpdateWizard::heading(TWUWIZ *w)
+{
+    return w->findChild<QLabel *>(QStringLiteral("wuw_Heading"))->text();
+}
+
+bool TestUpdateWizard::clickTo(TWUWIZ *w, TWUWIZ::Page page, int timeoutMs)
+{
+    QTest::mouseClick(button(w), Qt::LeftButton);
+    return QTest::qWaitFor([&] { return w->page() == page; }, timeoutMs);
+}
+
+void TestUpdateWizard::wizard_texts_are_the_german_texts()
+{
+    const TWebUpdateWizardLanguage &t = wuw_Deutsch();
+    const QList<QPair<QString, QString>> table = {
+        {t.Welcome, QStringLiteral("Klicken Sie auf Start, um die Updateprüfung zu beginnen...")},
+        {t.StartButton, QStringLiteral("Start")},
+        {t.NextButton, QStringLiteral("Weiter")},
+        {t.ExitButton, QStringLiteral("Schließen")},
+        {t.RestartButton, QStringLiteral("Neu starten")},
+        {t.CancelButton, QStringLiteral("Abbrechen")},
+        {t.FailedDownload, QStringLiteral("Das Herunterladen von Updates ist fehlgeschlagen")},
+        {t.GetUpdateButton, QStringLiteral("Weiter")},
+        {t.NewVersionFound, QStringLiteral("Eine neuere Version wurde gefunden")},
+        {t.NewVersion, QStringLiteral("Neue Version")},
+        {t.NoNewVersionAvail, QStringLiteral("Keine neue Version ist verfügbar")},
+        {t.NewVersionAvail, QStringLiteral("Eine neue Version ist verfügbar")},
+        {t.CurrentVersion, QStringLiteral("Ihre Version")},
+        {t.NoFilesFound, QStringLiteral("Auf dem Server wurden keine Dateien gefunden")},
+        {t.NoUpdateOnServer, QStringLiteral("Es ist kein Update auf dem Server vorhanden...")},
+        {t.CannotConnect,
+         QStringLiteral("Die Verbindung zum Server konnte nicht hergestellt werden")},
+        {t.WhatsNew, QStringLiteral("Was ist neu?")},
+        {t.License, QStringLiteral("Lizenzvereinbarung")},
+        {t.AcceptLicense, QStringLiteral("Ich akzeptiere die Vereinbarung")},
+        {t.NotAcceptLicense, QStringLiteral("Ich lehne die Vereinbarung ab")},
+        {t.ComponentsAvail, QStringLiteral("Verfügbare Anwendungskomponenten")},
+        {t.DownloadingFiles, QStringLiteral("Lade Dateien")},
+        {t.CurrentProgress, QStringLiteral("Dateidownload:")},
+        {t.TotalProgress, QStringLiteral("Gesamter Updateverlauf:")},
+        {t.UpdateComplete,
+         QStringLiteral("Das Herunterladen von Updates ist komplett abgeschlossen!")},
+        {t.RestartInfo,
+         QStringLiteral("Bestätigen Sie den Neustart,\num das Updateprogramm zu starten.")},
+        {t.WhatsNewPopup, QStringLiteral("Öffnen mit Notepad")},
+        {t.LicensePopup, QStringLiteral("Öffnen mit Notepad")},
+    };
+    // every member of the table is listed above
+    QCOMPARE(table.size() * sizeof(QString), sizeof(TWebUpdateWizardLanguage));
+    for (const auto &[actual, expected] : table)
+        QCOMPARE(actual, expected);
+
+    // and the window shows them where they belong
+    Gui gui(settingsFor(testsupport::closedPort()));
+    runWizard(gui, [&](TWUWIZ *w) {
+        QCOMPARE(w->page(), TWUWIZ::PageStart);
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("wuw_Welcome"))->text(), t.Welcome);
+        QCOMPARE(button(w)->text(), t.StartButton);
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("wuw_CurrentProgressLabel"))->text(),
+                 t.CurrentProgress);
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("wuw_TotalProgressLabel"))->text(),
+                 t.TotalProgress);
+        QCOMPARE(w->findChild<QRadioButton *>(QStringLiteral("wuw_AcceptLicense"))->text(),
+                 t.AcceptLicense);
+        QCOMPARE(w->findChild<QRadioButton *>(QStringLiteral("wuw_NotAcceptLicense"))->text(),
+                 t.NotAcceptLicense);
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("wuw_RestartInfo"))->text(), t.RestartInfo);
+    });
+}
+
+void TestUpdateWizard::newer_version_is_installed_and_restart_names_the_new_file()
+{
+    const QByteArray archive = tarGz({{QStringLiteral("liesmich.txt"), "neu\n"},
+                                      {QStringLiteral("Hilfedatei/neu.txt"), "Hilfe 2.0\n"}});
+    QVERIFY(!archive.isEmpty());
+    FtpPeer peer(
+        {{QStringLiteral("Tarvolo.INF"),
+          inf(QStringLiteral("2.0.0.0"), {{QStringLiteral("tarvolo"), kNewProgram.size()},
+                                          {QStringLiteral("extras.tar.gz"), archive.size()}})},
+         {QStringLiteral("whatsnew.txt"), kWhatsNew},
+         {QStringLiteral("tarvolo"), kNewProgram},
+         {QStringLiteral("extras.tar.gz"), archive}});
+    QVERIFY2(peer.server->isReady(), qPrintable(peer.server->output()));
+    const QString program = QDir(m_programDir).filePath(QStringLiteral("tarvolo"));
+    const QFile::Permissions oldPermissions = QFileInfo(program).permissions();
+    QVERIFY(oldPermissions & QFile::ExeOwner);
+    Gui gui(settingsFor(peer.server->port()));
+    gui.find<QTextEdit>(QStringLiteral("re_UpdateInfo"))->setPlainText(QStringLiteral("vorher"));
+    const TWebUpdateWizardLanguage &t = wuw_Deutsch();
+
+    runWizard(gui, [&](TWUWIZ *w) {
+        QVERIFY(clickTo(w, TWUWIZ::PageVersion));
+        QCOMPARE(heading(w), t.NewVersionFound);
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("wuw_NewVersion"))->text(),
+                 QStringLiteral("Tarvolo 2.0"));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("wuw_CurrentVersion"))->text(),
+                 QStringLiteral("1.0.0.0"));
+        QCOMPARE(button(w)->text(), t.GetUpdateButton);
+
+        QVERIFY(clickTo(w, TWUWIZ::PageWhatsNew));
+        QCOMPARE(heading(w), t.WhatsNew);
+        QCOMPARE(w->findChild<QPlainTextEdit *>(QStringLiteral("wuw_WhatsNewText"))->toPlainText(),
+                 QStringLiteral("Neu in 2.0:\nschneller & besser"));
+        QCOMPARE(button(w)->text(), t.NextButton);
+
+        // no licence named: straight to the components, all checked
+        QVERIFY(clickTo(w, TWUWIZ::PageComponents));
+        QCOMPARE(heading(w), t.ComponentsAvail);
+        auto *list = w->findChild<QListWidget *>(QStringLiteral("wuw_Components"));
+        QCOMPARE(list->count(), 2);
+        for (int i = 0; i < list->count(); ++i)
+            QCOMPARE(list->item(i)->checkState(), Qt::Checked);
+        QVERIFY(list->item(0)->text().startsWith(QStringLiteral("tarvolo")));
+
+        auto *total = w->findChild<QProgressBar *>(QStringLiteral("wuw_TotalProgress"));
+        QList<int> seen;
+        connect(total, &QProgressBar::valueChanged, w, [&seen](int v) { seen << v; });
+        QVERIFY(clickTo(w, TWUWIZ::PageDownload, 2000) || w->page() == TWUWIZ::PageComplete);
+        QVERIFY(QTest::qWaitFor([&] { return w->page() == TWUWIZ::PageComplete; }, 20000));
+        QCOMPARE(heading(w), t.UpdateComplete);
+        QCOMPARE(button(w)->text(), t.RestartButton);
+        QVERIFY(!seen.isEmpty());
+        QCOMPARE(seen.last(), 1000);
+        QCOMPARE(w->findChild<QProgressBar *>(QStringLiteral("wuw_CurrentProgress"))->value(),
+                 1000);
+        QVERIFY(m_restarts.isEmpty());
+        QTest::mouseClick(button(w), Qt::LeftButton);
+    });
+
+    QCOMPARE(m_restarts, QStringList{program});
+    QFile installed(program);
+    QVERIFY(installed.open(QIODevice::ReadOnly));
+    QCOMPARE(installed.readAll(), kNewProgram);
+    QCOMPARE(QFileInfo(program).permissions(), oldPermissions);
+    const auto files = snapshot(m_programDir);
+    QCOMPARE(files.value(QStringLiteral("liesmich.txt")), QByteArray("neu\n"));
+    QCOMPARE(files.value(QStringLiteral("Hilfedatei/neu.txt")), QByteArray("Hilfe 2.0\n"));
+    QVERIFY2(!files.contains(QStringLiteral("extras.tar.gz")), "the archive is unpacked, not kept");
+    QCOMPARE(files.size(), 3);
+}
+
+void TestUpdateWizard::version_page_without_an_update_data()
+{
+    QTest::addColumn<bool>("reachable");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("text");
+    const TWebUpdateWizardLanguage &t = wuw_Deutsch();
+    QTest::newRow("equal version") << true << t.NoNewVersionAvail << QString();
+    QTest::newRow("unreachable server")
+        << false << QString() << t.CannotConnect + u'\n' + t.NoUpdateOnServer;
+}
+
+void TestUpdateWizard::version_page_without_an_update()
+{
+    QFETCH(bool, reachable);
+    QFETCH(QString, heading);
+    QFETCH(QString, text);
+    FtpPeer peer({{QStringLiteral("Tarvolo.INF"),
+                   inf(QStringLiteral("1.0.0.0"), {{QStringLiteral("tarvolo"), 3}})},
+                  {QStringLiteral("tarvolo"), "neu"}});
+    QVERIFY(peer.server->isReady());
+    const auto before = snapshot(m_programDir);
+    Gui gui(settingsFor(reachable ? peer.server->port() : testsupport::closedPort()));
+    runWizard(gui, [&](TWUWIZ *w) {
+        QVERIFY(clickTo(w, TWUWIZ::PageVersion));
+        QCOMPARE(TestUpdateWizard::heading(w), heading);
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("wuw_VersionText"))->text(), text);
+        QCOMPARE(button(w)->text(), wuw_Deutsch().ExitButton);
+        if (reachable) {
+            QCOMPARE(w->findChild<QLabel *>(QStringLiteral("wuw_NewVersion"))->text(),
+                     QStringLiteral("Tarvolo 1.0"));
+            QCOMPARE(w->findChild<QLabel *>(QStringLiteral("wuw_CurrentVersion"))->text(),
+                     QStringLiteral("1.0.0.0"));
+        } else {
+            QVERIFY(!w->findChild<QLabel *>(QStringLiteral("wuw_VersionDetail"))->text().isEmpty());
+        }
+        QTest::mouseClick(button(w), Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+    });
+    QCOMPARE(snapshot(m_programDir), before);
+}
+
+void TestUpdateWizard::failed_update_leaves_the_old_files_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("wrong size") << "size";
+    QTest::newRow("cancel during the download") << "cancel";
+    QTest::newRow("program folder not writable") << "readonly";
+}
+
+void TestUpdateWizard::failed_update_leaves_the_old_files()
+{
+    QFETCH(QString, kind);
+    const QByteArray big(512 * 1024, 'x');
+    const QByteArray payload = kind == u"cancel" ? big : kNewProgram;
+    const qint64 announced = kind == u"size" ? payload.size() + 1 : payload.size();
+    FtpPeer peer({{QStringLiteral("Tarvolo.INF"),
+                   inf(QStringLiteral("2.0.0.0"), {{QStringLiteral("liesmich.txt"), 4},
+                                                   {QStringLiteral("tarvolo"), announced}})},
+                  {QStringLiteral("whatsnew.txt"), kWhatsNew},
+                  {QStringLiteral("liesmich.txt"), "neu\n"},
+                  {QStringLiteral("tarvolo"), payload}},
+                 kind == u"cancel"
+                     ? QStringList{QStringLiteral("--throttle"), QStringLiteral("16384")}
+                     : QStringList{});
+    QVERIFY(peer.server->isReady());
+    const auto before = snapshot(m_programDir);
+    std::unique_ptr<ReadOnlyFolder> readOnly;
+    if (kind == u"readonly") {
+        readOnly = std::make_unique<ReadOnlyFolder>(m_programDir);
+        if (!readOnly->ok)
+            QSKIP("this file system cannot make a folder read-only for root (chattr +i)");
+    }
+    const TWebUpdateWizardLanguage &t = wuw_Deutsch();
+    Gui gui(settingsFor(peer.server->port()));
+    runWizard(gui, [&](TWUWIZ *w) {
+        QVERIFY(clickTo(w, TWUWIZ::PageVersion));
+        QVERIFY(clickTo(w, TWUWIZ::PageWhatsNew));
+        QVERIFY(clickTo(w, TWUWIZ::PageComponents));
+        QVERIFY(clickTo(w, TWUWIZ::PageDownload));
+        auto *text = w->findChild<QLabel *>(QStringLiteral("wuw_DownloadText"));
+        if (kind == u"cancel") {
+            QCOMPARE(button(w)->text(), t.CancelButton);
+            auto *current = w->findChild<QProgressBar *>(QStringLiteral("wuw_CurrentProgress"));
+            // the bar moves while the window stays responsive
+            QVERIFY(QTest::qWaitFor(
+                [&] { return text->text() == u"tarvolo" && current->value() > 0; }, 15000));
+            QVERIFY(current->value() < 1000);
+            QVERIFY(!leftovers().isEmpty()); // the temporary file is there meanwhile
+            QTest::mouseClick(button(w), Qt::LeftButton);
+            QVERIFY(QTest::qWaitFor([&] { return !w->isVisible(); }, 10000));
+            return;
+        }
+        QVERIFY(QTest::qWaitFor([&] { return button(w)->text() == t.ExitButton; }, 15000));
+        if (kind == u"size") {
+            QVERIFY2(text->text().startsWith(t.FailedDownload + u'\n'), qPrintable(text->text()));
+            QVERIFY2(text->text().contains(QStringLiteral("tarvolo")), qPrintable(text->text()));
+        } else {
+            const QString kept = QDir(m_downloads).filePath(QStringLiteral("Tarvolo-2.0.0.0"));
+            for (const QString &part :
+                 {QDir::toNativeSeparators(m_programDir), QStringLiteral("nicht beschreibbar"),
+                  QStringLiteral("Paketverwaltung des Systems"), QDir::toNativeSeparators(kept)})
+                QVERIFY2(text->text().contains(part), qPrintable(text->text()));
+            QFile copy(QDir(kept).filePath(QStringLiteral("tarvolo")));
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.readAll(), kNewProgram);
+            QCOMPARE(QDir(kept).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        }
+        QTest::mouseClick(button(w), Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+    });
+    QVERIFY(m_restarts.isEmpty());
+    readOnly.reset();
+    QCOMPARE(snapshot(m_programDir), before);
+}
+
+void TestUpdateWizard::declined_licence_cannot_go_on()
+{
+    FtpPeer peer({{QStringLiteral("Tarvolo.INF"),
+                   inf(QStringLiteral("2.0.0.0"), {{QStringLiteral("tarvolo"), kNewProgram.size()}},
+                       "[License]\r\nFile=lizenz.txt\r\n")},
+                  {QStringLiteral("whatsnew.txt"), kWhatsNew},
+                  {QStringLiteral("lizenz.txt"), "Nutzung nur mit Freude.\n"},
+                  {QStringLiteral("tarvolo"), kNewProgram}});
+    QVERIFY(peer.server->isReady());
+    const auto before = snapshot(m_programDir);
+    const TWebUpdateWizardLanguage &t = wuw_Deutsch();
+    Gui gui(settingsFor(peer.server->port()));
+    runWizard(gui, [&](TWUWIZ *w) {
+        QVERIFY(clickTo(w, TWUWIZ::PageVersion));
+        QVERIFY(clickTo(w, TWUWIZ::PageWhatsNew));
+        QVERIFY(clickTo(w, TWUWIZ::PageLicense));
+        QCOMPARE(heading(w), t.License);
+        QCOMPARE(w->findChild<QPlainTextEdit *>(QStringLiteral("wuw_LicenseText"))->toPlainText(),
+                 QStringLiteral("Nutzung nur mit Freude.\n"));
+        auto *accept = w->findChild<QRadioButton *>(QStringLiteral("wuw_AcceptLicense"));
+        auto *decline = w->findChild<QRadioButton *>(QStringLiteral("wuw_NotAcceptLicense"));
+        QVERIFY(decline->isChecked());
+        QVERIFY(!button(w)->isEnabled());
+        QTest::mouseClick(button(w), Qt::LeftButton);
+        QCOMPARE(w->page(), TWUWIZ::PageLicense);
+        // a click on the circle (the widget stretches far past its text)
+        const auto onCircle = [](QWidget *b) { return QPoint(6, b->height() / 2); };
+        QTest::mouseClick(accept, Qt::LeftButton, {}, onCircle(accept));
+        QVERIFY(accept->isChecked());
+        QVERIFY(button(w)->isEnabled());
+        QTest::mouseClick(decline, Qt::LeftButton, {}, onCircle(decline));
+        QVERIFY(!button(w)->isEnabled());
+        QTest::keyClick(button(w), Qt::Key_Space);
+        QCOMPARE(w->page(), TWUWIZ::PageLicense);
+        w->reject();
+    });
+    QCOMPARE(snapshot(m_programDir), before);
+}
+
+QTEST_MAIN(TestUpdateWizard)
+#include "test_update_wizard.moc"
