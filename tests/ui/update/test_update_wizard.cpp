@@ -323,7 +323,12 @@ void TestUpdateWizard::newer_version_is_installed_and_restart_names_the_new_file
     const QString program = QDir(m_programDir).filePath(QStringLiteral("tarvolo"));
     const QFile::Permissions oldPermissions = QFileInfo(program).permissions();
     QVERIFY(oldPermissions & QFile::ExeOwner);
-    Gui gui(settingsFor(peer.server->port()));
+    testsupport::LoopbackServer web(QStringLiteral("httpserver.py"), {});
+    QVERIFY2(web.isReady(), qPrintable(web.output()));
+    StartupSettings settings = settingsFor(peer.server->port());
+    settings.updateReportUrl =
+        QStringLiteral("http://127.0.0.1:%1/asp/webupdate.asp").arg(web.port());
+    Gui gui(settings);
     gui.find<QTextEdit>(QStringLiteral("re_UpdateInfo"))->setPlainText(QStringLiteral("vorher"));
     const TWebUpdateWizardLanguage &t = wuw_Deutsch();
 
@@ -376,6 +381,11 @@ void TestUpdateWizard::newer_version_is_installed_and_restart_names_the_new_file
     QCOMPARE(files.value(QStringLiteral("Hilfedatei/neu.txt")), QByteArray("Hilfe 2.0\n"));
     QVERIFY2(!files.contains(QStringLiteral("extras.tar.gz")), "the archive is unpacked, not kept");
     QCOMPARE(files.size(), 3);
+    // the report after the run went to the build's address
+    QVERIFY(QTest::qWaitFor([&] { return web.output().contains(u"POST"); }, 5000));
+    QCOMPARE(web.output().trimmed(),
+             QStringLiteral("POST /asp/webupdate.asp Programm=Tarvolo&Version=2.0.0.0&"
+                            "Ergebnis=installiert"));
 }
 
 void TestUpdateWizard::version_page_without_an_update_data()
