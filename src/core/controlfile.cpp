@@ -1,5 +1,7 @@
 #include "core/controlfile.h"
 
+#include "core/showntext.h"
+
 #include <QHash>
 
 namespace {
@@ -7,11 +9,7 @@ namespace {
 // A server's text shown in a status line: one line, bounded.
 QString quoted(const QString &s)
 {
-    QString t = s.left(60);
-    for (QChar &c : t)
-        if (c.category() == QChar::Other_Control)
-            c = u' ';
-    return u'"' + t + (s.size() > 60 ? QStringLiteral("...\"") : QStringLiteral("\""));
+    return u'"' + ShownText::line(s, 60) + u'"';
 }
 
 // A name that stays inside its folder: no separators, no "..", nothing invisible.
@@ -20,9 +18,9 @@ bool isPlainName(const QString &name)
     if (name.isEmpty() || name.size() > 200 || name == u"." || name == u"..")
         return false;
     for (QChar c : name)
-        if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control)
+        if (c == u'/' || c == u'\\' || c == u':')
             return false;
-    return true;
+    return !ShownText::hasHidden(name);
 }
 
 using Sections = QHash<QString, QHash<QString, QString>>;
@@ -101,10 +99,7 @@ std::optional<ControlFile> ControlFile::parse(const QByteArray &data, QString *e
         return std::nullopt;
     }
     cf.version = *parsed;
-    cf.versionText = version.value(QStringLiteral("text"), number);
-    for (QChar &c : cf.versionText)
-        if (c.category() == QChar::Other_Control)
-            c = u' ';
+    cf.versionText = ShownText::line(version.value(QStringLiteral("text"), number));
     cf.date = version.value(QStringLiteral("date"));
 
     const QString whatsNew =
@@ -137,15 +132,16 @@ std::optional<ControlFile> ControlFile::parse(const QByteArray &data, QString *e
         File f;
         f.name = files.value(QStringLiteral("file%1").arg(i));
         if (!isPlainName(f.name)) {
-            *error =
-                QStringLiteral("File%1 %2 ist kein einfacher Dateiname").arg(i).arg(quoted(f.name));
+            *error = QStringLiteral("File%1 %2 ist kein einfacher Dateiname")
+                         .arg(QString::number(i), quoted(f.name));
             return std::nullopt;
         }
         const QString size = files.value(QStringLiteral("size%1").arg(i));
         if (!size.isEmpty()) {
             f.size = size.toLongLong(&ok);
             if (!ok || f.size < 0) {
-                *error = QStringLiteral("Size%1 %2 ist keine Dateigröße").arg(i).arg(quoted(size));
+                *error = QStringLiteral("Size%1 %2 ist keine Dateigröße")
+                             .arg(QString::number(i), quoted(size));
                 return std::nullopt;
             }
         }

@@ -90,5 +90,6 @@ int CurlTransfer::progressCallback(void *user, curl_off_t dltotal, curl_off_t dl
     if (self->m_onProgress)
         self->m_onProgress(qint64(dlnow), qint64(dltotal));
     // non-zero ends the transfer with CURLE_ABORTED_BY_CALLBACK
-    return QThread::currentThread()->isInterruptionRequested() ? 1 : 0;
+    return QThread::currentThread()->isInterruptionRequested() || self->m_deadline.hasExpired() ? 1
+                                                                                                : 0;
 }

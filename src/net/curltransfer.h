@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
 #include <curl/curl.h>
@@ -49,6 +50,12 @@ public:
         m_onProgress = std::move(handler);
     }
 
+    // A bound for everything from here on, closing the connection included: libcurl's own
+    // time-outs do not cover the wait for the reply to QUIT, its progress callback does (checked
+    // about once a second).
+    void setDeadline(qint64 ms) { m_deadline = QDeadlineTimer(ms); }
+    bool deadlineExpired() const { return m_deadline.hasExpired(); }
+
     // Runs the transfer set up on handle(); the reply lines are kept in replies().
     CURLcode perform();
 
@@ -73,6 +80,7 @@ private:
     std::function<void(const QString &)> m_onReply;
     std::function<void(const QByteArray &)> m_onCommand;
     std::function<void(qint64, qint64)> m_onProgress;
+    QDeadlineTimer m_deadline{QDeadlineTimer::Forever};
     char m_error[CURL_ERROR_SIZE];
 };
 

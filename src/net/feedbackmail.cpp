@@ -1,11 +1,15 @@
 #include "net/feedbackmail.h"
 
+#include "core/showntext.h"
 #include "net/curltransfer.h"
+#include "net/mailaddress.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 #include <QUuid>
 #include <algorithm>
 #include <curl/curl.h>
@@ -15,39 +19,14 @@ namespace FeedbackMailer {
 
 namespace {
 
-bool isControl(QChar c)
+// Reads the entry as one address; throws MailError naming it when it is none.
+MailAddress checkedAddress(const QString &entry)
 {
-    const char16_t u = c.unicode();
-    return u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F) || u == 0x2028 || u == 0x2029;
-}
-
-bool hasControl(const QString &s)
-{
-    for (QChar c : s) {
-        if (isControl(c))
-            return true;
-    }
-    return false;
-}
-
-// The text as the error box can show it: control characters as their codes.
-QString visible(const QString &s)
-{
-    QString out;
-    for (QChar c : s) {
-        if (isControl(c))
-            out += QStringLiteral("<%1>").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
-        else
-            out += c;
-    }
-    return out;
-}
-
-void checkAddress(const QString &address)
-{
-    if (hasControl(address))
-        throw MailError(QStringLiteral("Die Adresse \"%1\" enthält ein unzulässiges Steuerzeichen.")
-                            .arg(visible(address)));
+    QString problem;
+    const std::optional<MailAddress> a = MailAddresses::parse(entry, &problem);
+    if (!a)
+        throw MailError(problem);
+    return *a;
 }
 
 QString openFailureReason(const QString &path, const QFile &file)
@@ -119,41 +98,107 @@ QString germanText(CURLcode rc)
     }
 }
 
+// What the refused step was, by the command sent before the refusal.
+QString refusedStep(const QByteArray &command, bool afterData)
+{
+    const QByteArray verb = command.left(command.indexOf(' ')).toUpper();
+    if (command.isNull())
+        return QStringLiteral("Der Mailserver hat die Verbindung abgelehnt: ");
+    if (verb == "EHLO" || verb == "HELO")
+        return QStringLiteral("Der Mailserver hat die Begrüßung abgelehnt: ");
+    if (verb == "AUTH")
+        return QStringLiteral("Die Anmeldung wurde abgelehnt: ");
+    if (verb == "MAIL")
+        return QStringLiteral("Der Mailserver hat den Absender abgelehnt: ");
+    if (verb == "RCPT")
+        return QStringLiteral("Der Mailserver hat den Empfänger abgelehnt: ");
+    if (verb == "DATA" || afterData)
+        return QStringLiteral("Der Mailserver hat die Nachricht abgelehnt: ");
+    return QStringLiteral("Der Mailserver hat den Befehl %1 abgelehnt: ")
+        .arg(ShownText::line(QString::fromLatin1(verb), 20));
+}
+
+// The dialogue with the server as it went: each command and the replies that followed it.
+class Transcript
+{
+public:
+    explicit Transcript(CurlTransfer &c)
+    {
+        c.onCommand([this](const QByteArray &line) {
+            // the lines after AUTH (user, password) belong to the login
+            if (!m_inAuth || line.startsWith("AUTH") || line.contains(' ')) {
+                m_command = line.left(200);
+                m_inAuth = line.toUpper().startsWith("AUTH");
+            }
+            m_replyLines.clear();
+        });
+        c.onReply([this](const QString &line) { reply(line); });
+    }
+
+    // The first refusal (a 4xx or 5xx reply) in German words: the step and the server's reply.
+    QString refusal() const { return m_refusal; }
+
+private:
+    void reply(const QString &line)
+    {
+        if (!m_refusal.isEmpty())
+            return;
+        m_replyLines.append(line.left(500));
+        if (line.size() > 3 && line[3] == u'-')
+            return; // a multi-line reply goes on
+        const QChar code = line.isEmpty() ? QChar() : line.front();
+        if (code == u'3' && m_command.toUpper().startsWith("DATA"))
+            m_afterData = true; // 354: the next reply answers the message itself
+        else if ((code == u'4' || code == u'5') && !m_command.toUpper().startsWith("QUIT")) {
+            QStringList texts;
+            for (qsizetype i = 0; i < m_replyLines.size(); ++i)
+                texts.append(i == 0 ? m_replyLines[i] : m_replyLines[i].mid(4));
+            m_refusal = refusedStep(m_command, m_afterData) + ShownText::line(texts.join(u' '));
+        }
+        m_replyLines.clear();
+    }
+
+    QByteArray m_command; // null: nothing sent yet (the greeting)
+    bool m_inAuth = false;
+    bool m_afterData = false;
+    QStringList m_replyLines;
+    QString m_refusal;
+};
+
 // One connection to the mail server: where, how long at most, never reused.
-void connectTo(CurlTransfer &c, const MailServerSettings &server)
+void connectTo(CurlTransfer &c, const MailServerSettings &server, const QDeadlineTimer &bound)
 {
     if (!c.isValid())
         throw MailError(QStringLiteral("Die Mail-Bibliothek kann nicht gestartet werden."));
     c.setUrl(serverUrl(server));
-    const long connectMs = std::max(1, server.connectTimeoutMs);
-    const long replyMs = std::max(1, server.replyTimeoutMs);
-    // a server that trickles its replies still cannot hold the program for ever
-    c.setTimeouts(connectMs, replyMs, connectMs + 4 * replyMs);
+    const long remaining = long(qMax<qint64>(1, bound.remainingTime()));
+    c.setTimeouts(std::min<long>(std::max(1, server.connectTimeoutMs), remaining),
+                  std::max(1, server.replyTimeoutMs), remaining);
+    // the wait for the reply to QUIT is bounded too
+    c.setDeadline(remaining);
     curl_easy_setopt(c.handle(), CURLOPT_FORBID_REUSE, 1L);
 }
 
-// Empty on success, else the server's refusal or the system's error.
+// Empty on success, else the refused step in German with the server's reply, or the system's
+// error; libcurl's own text only as a detail in brackets.
 QString perform(CurlTransfer &c)
 {
-    const CURLcode rc = c.perform();
+    const Transcript transcript(c);
+    CURLcode rc = c.perform();
     if (rc == CURLE_OK)
         return {};
-    const QString last = c.lastReply();
-    if (!last.isEmpty() && (last.front() == u'4' || last.front() == u'5'))
-        return last;
-    const QString detail = c.errorDetail(rc);
+    const QString detail = ShownText::line(c.errorDetail(rc));
+    if (const QString refusal = transcript.refusal(); !refusal.isEmpty())
+        return refusal + QStringLiteral(" (") + detail + u')';
+    if (rc == CURLE_ABORTED_BY_CALLBACK && c.deadlineExpired())
+        rc = CURLE_OPERATION_TIMEDOUT;
     const QString plain = germanText(rc);
     return plain.isEmpty() ? detail : plain + QStringLiteral(" (") + detail + u')';
 }
 
-QByteArray recipientsHeader(const QStringList &recipients)
-{
-    return recipients.join(QStringLiteral(", ")).toUtf8();
-}
-
 QByteArray messageId(const QString &sender)
 {
-    QString domain = envelopeAddress(sender).section(u'@', 1);
+    QString domain = QString::fromLatin1(QUrl::toAce(envelopeAddress(sender).section(u'@', 1)));
     if (domain.isEmpty())
         domain = QStringLiteral("localhost");
     return '<' + QUuid::createUuid().toString(QUuid::WithoutBraces).toUtf8() + '@' +
@@ -164,19 +209,14 @@ QByteArray messageId(const QString &sender)
 
 QStringList recipientList(const QString &supportMailbox, const QString &ownAddresses)
 {
-    const QString list =
-        ownAddresses.isEmpty() ? supportMailbox : supportMailbox + u';' + ownAddresses;
-    QStringList out;
-    for (const QString &entry : list.split(QRegularExpression(QStringLiteral("[;,]")))) {
-        const QString trimmed = entry.trimmed();
-        if (!trimmed.isEmpty())
-            out.append(trimmed);
-    }
-    return out;
+    return MailAddresses::splitList(ownAddresses.isEmpty() ? supportMailbox
+                                                           : supportMailbox + u';' + ownAddresses);
 }
 
 QString envelopeAddress(const QString &entry)
 {
+    if (const std::optional<MailAddress> a = MailAddresses::parse(entry, nullptr))
+        return a->address;
     const qsizetype open = entry.lastIndexOf(u'<');
     const qsizetype close = entry.lastIndexOf(u'>');
     if (open >= 0 && close > open)
@@ -186,31 +226,19 @@ QString envelopeAddress(const QString &entry)
 
 QByteArray encodedSubject(const QString &subject)
 {
-    const QByteArray utf8 = subject.toUtf8();
-    constexpr qsizetype chunk = 39; // keeps every folded line below 78 characters
-    QByteArrayList words;
-    qsizetype pos = 0;
-    while (pos < utf8.size()) {
-        qsizetype end = std::min(pos + chunk, utf8.size());
-        // never split a character's bytes between two words
-        while (end < utf8.size() && end > pos + 1 && (uchar(utf8[end]) & 0xC0) == 0x80)
-            --end;
-        words.append("=?UTF-8?B?" + utf8.mid(pos, end - pos).toBase64() + "?=");
-        pos = end;
-    }
-    return words.join("\r\n ");
+    return MailAddresses::encodedWords(subject).join("\r\n ");
 }
 
 ComposedMail compose(const FeedbackMail &mail)
 {
-    checkAddress(mail.sender);
+    checkedAddress(mail.sender);
     if (mail.recipients.isEmpty())
         throw MailError(QStringLiteral("Es ist kein Empfänger angegeben."));
     for (const QString &r : mail.recipients)
-        checkAddress(r);
-    if (hasControl(mail.subject))
+        checkedAddress(r);
+    if (ShownText::hasHidden(mail.subject))
         throw MailError(QStringLiteral("Der Betreff \"%1\" enthält ein unzulässiges Steuerzeichen.")
-                            .arg(visible(mail.subject)));
+                            .arg(ShownText::line(mail.subject)));
     ComposedMail out;
     out.sender = mail.sender;
     out.recipients = mail.recipients;
@@ -238,23 +266,55 @@ bool offersLogin(const QStringList &ehloReply)
     return false;
 }
 
+bool offersExtension(const QStringList &ehloReply, const QString &keyword)
+{
+    for (const QString &line : ehloReply) {
+        if (line.size() < 4 || !line.startsWith(QStringLiteral("250")))
+            continue;
+        if (line.mid(4).trimmed().section(u' ', 0, 0).compare(keyword, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 QString send(const MailServerSettings &server, const ComposedMail &mail)
 {
     try {
+        // the whole send, both connections and their goodbyes, within this bound
+        const QDeadlineTimer bound(std::max(1, server.connectTimeoutMs) +
+                                   4 * qint64(std::max(1, server.replyTimeoutMs)));
+        const MailAddress sender = checkedAddress(mail.sender);
+        QList<MailAddress> recipients;
+        for (const QString &r : mail.recipients)
+            recipients.append(checkedAddress(r));
+
         // The greeting and the EHLO reply tell whether to log in; libcurl cannot be told
         // "LOGIN if offered, else none" for one connection, so a first one only asks.
         bool login = false;
         {
             CurlTransfer probe;
-            connectTo(probe, server);
+            connectTo(probe, server, bound);
             curl_easy_setopt(probe.handle(), CURLOPT_CONNECT_ONLY, 1L);
             if (QString error = perform(probe); !error.isEmpty())
                 return error;
             login = offersLogin(probe.replies());
+            // an address with more than ASCII before the "@" only to a server that says it
+            // takes such addresses; libcurl then announces it (SMTPUTF8)
+            if (!offersExtension(probe.replies(), QStringLiteral("SMTPUTF8"))) {
+                for (const MailAddress &a : QList<MailAddress>{sender} + recipients) {
+                    if (a.hasNonAsciiLocalPart())
+                        return QStringLiteral(
+                                   "Die Adresse \"%1\" enthält vor dem \"@\" Umlaute oder andere "
+                                   "Zeichen außerhalb von ASCII. Der Mailserver nimmt solche "
+                                   "Adressen nicht an (er bietet SMTPUTF8 nicht an); es wurde "
+                                   "nichts gesendet.")
+                            .arg(ShownText::line(a.address, 200));
+                }
+            }
         }
 
         CurlTransfer c;
-        connectTo(c, server);
+        connectTo(c, server, bound);
         CURL *curl = c.handle();
         const QByteArray user = server.user.toUtf8();
         const QByteArray password = server.password.toUtf8();
@@ -263,17 +323,17 @@ QString send(const MailServerSettings &server, const ComposedMail &mail)
             curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
             curl_easy_setopt(curl, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
         }
-        const QByteArray from = envelopeAddress(mail.sender).toUtf8();
+        const QByteArray from = sender.envelope();
         curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
         CurlList rcpt;
-        for (const QString &r : mail.recipients)
-            append(rcpt, envelopeAddress(r).toUtf8());
+        for (const MailAddress &r : std::as_const(recipients))
+            append(rcpt, r.envelope());
         curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt.get());
 
         CurlList headers;
         append(headers, "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toUtf8());
-        append(headers, "From: " + mail.sender.toUtf8());
-        append(headers, "To: " + recipientsHeader(mail.recipients));
+        append(headers, "From: " + MailAddresses::headerValue({sender}, 4));
+        append(headers, "To: " + MailAddresses::headerValue(recipients, 2));
         append(headers, "Subject: " + encodedSubject(mail.subject));
         append(headers, "Message-ID: " + messageId(mail.sender));
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());

@@ -61,7 +61,8 @@ private:
 namespace FeedbackMailer {
 
 // The recipients: the support mailbox first, then every entry of the own field, entries split
-// at ";" or ",", blank entries skipped.
+// at ";" or "," as a mail program splits them (not inside quotes, "<...>" or a comment), blank
+// entries skipped.
 QStringList recipientList(const QString &supportMailbox, const QString &ownAddresses);
 
 // The address the envelope uses: the part inside "<...>" when there is one, else the entry.
@@ -70,16 +71,21 @@ QString envelopeAddress(const QString &entry);
 // "=?UTF-8?B?...?=" words, folded, so that umlauts and every blank arrive unchanged.
 QByteArray encodedSubject(const QString &subject);
 
-// Checks every address and the subject (no CR, LF or other control characters) and reads the
-// attachment fully, before anything is sent. Throws MailError.
+// Checks every address (one address each: no blanks, "<" or ">" in it, one "@", a valid domain)
+// and the subject (no CR, LF or other control characters) and reads the attachment fully,
+// before anything is sent. Throws MailError naming what is wrong.
 ComposedMail compose(const FeedbackMail &mail);
 
 // Whether an EHLO reply (its lines, with codes) names LOGIN among the AUTH mechanisms.
 bool offersLogin(const QStringList &ehloReply);
+// Whether an EHLO reply names the extension (for example "SMTPUTF8").
+bool offersExtension(const QStringList &ehloReply, const QString &keyword);
 
 // Sends one mail and closes the connection again. Logs in with LOGIN when the server offers
-// it, else sends without login. Returns an empty text on success, else the error's own text
-// (the server's reply line, or the system's error). Safe to call from a worker thread.
+// it, else sends without login. Everything, the goodbye included, ends within the connect
+// time-out plus four reply time-outs. Returns an empty text on success, else in German the step
+// the server refused with its reply ("Der Mailserver hat den Empfänger abgelehnt: 550 ..."), or
+// the system's error, libcurl's words in brackets behind. Safe to call from a worker thread.
 QString send(const MailServerSettings &server, const ComposedMail &mail);
 
 } // namespace FeedbackMailer

@@ -36,16 +36,27 @@ void TUpdateThread::Execute()
             Q_EMIT fileProgress(name, pos, size);
         };
         update->OnDownloadedWhatsNew = [this](TWebUpdate *, QStringList &text, int &) {
-            Q_EMIT whatsNew(text); // queued: the receiver gets a copy
+            Q_EMIT whatsNew(text); // queued: the receiver gets a copy, all lines in one step
+        };
+        // the answer goes out as soon as it is known, before the server is said goodbye to
+        bool answered = false;
+        update->OnAnswer = [this, &answered](TWebUpdate *, bool answer) {
+            answered = true;
+            if (!isInterruptionRequested())
+                Q_EMIT checkEnded(answer);
         };
         struct Unhook
         {
             TWebUpdate &u;
-            ~Unhook() { u.OnStatus = {}, u.OnFileProgress = {}, u.OnDownloadedWhatsNew = {}; }
+            ~Unhook()
+            {
+                u.OnStatus = {}, u.OnFileProgress = {}, u.OnDownloadedWhatsNew = {};
+                u.OnAnswer = {};
+            }
         } unhook{*update};
 
         const bool answer = update->NewVersionAvailable(false);
-        if (!isInterruptionRequested())
+        if (!answered && !isInterruptionRequested())
             Q_EMIT checkEnded(answer);
     } catch (...) {
         // a check that fails in any other way ends without a word

@@ -32,8 +32,9 @@ Q_SIGNALS:
     void fileProgress(const QString &FileName, int Pos, int Size);
     // The lines of the what's-new text, a copy of the component's list.
     void whatsNew(const QStringList &Text);
-    // The check's answer: a newer version exists. Not emitted when the check was stopped or
-    // failed in an unforeseen way.
+    // The check's answer: a newer version exists. Emitted as soon as it is known, before the
+    // lines with which the component closes the connection. Not emitted when the check was
+    // stopped or failed in an unforeseen way.
     void checkEnded(bool newVersion);
 
 protected:

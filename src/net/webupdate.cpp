@@ -2,6 +2,7 @@
 
 #include "core/controlfile.h"
 #include "core/fileversion.h"
+#include "core/showntext.h"
 #include "net/curlsetup.h"
 #include "net/curltransfer.h"
 
@@ -9,22 +10,85 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QUrl>
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <memory>
+#include <optional>
+#include <unistd.h>
 
 namespace {
 
-// A server's reply as one status line: printable, bounded.
+// A server's reply as one status line: visible, bounded.
 QString replyText(const QString &s)
 {
-    QString t = s.left(200);
-    for (QChar &c : t)
-        if (c.category() == QChar::Other_Control)
-            c = u' ';
-    return t.trimmed();
+    return ShownText::line(s, 200).trimmed();
 }
+
+// QUIT may take this long to be answered before the connection is simply closed.
+constexpr long kQuitWaitMs = 1000;
+
+// A download in the temporary folder that has no name there: the system removes it once it is
+// closed, also when the program ends by quick_exit, a crash or a kill while it is being written.
+class UnnamedTempFile
+{
+public:
+    UnnamedTempFile() = default;
+    ~UnnamedTempFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    UnnamedTempFile(const UnnamedTempFile &) = delete;
+    UnnamedTempFile &operator=(const UnnamedTempFile &) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+
+    bool open()
+    {
+        const QByteArray dir = QFile::encodeName(QDir::tempPath());
+        m_fd = ::open(dir.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (m_fd < 0) {
+            // a file system without unnamed files: a named one whose name goes at once
+            QByteArray name = dir + "/Tarvolo-XXXXXX.tmp";
+            m_fd = ::mkostemps(name.data(), 4, O_CLOEXEC);
+            if (m_fd >= 0)
+                ::unlink(name.constData());
+        }
+        return m_fd >= 0;
+    }
+
+    bool write(const char *data, size_t n)
+    {
+        while (n > 0) {
+            const ssize_t w = ::write(m_fd, data, n);
+            if (w <= 0)
+                return false;
+            data += w;
+            n -= size_t(w);
+        }
+        return true;
+    }
+
+    std::optional<QByteArray> readAll() const
+    {
+        QByteArray out;
+        char buffer[65536];
+        off_t at = 0;
+        for (;;) {
+            const ssize_t r = ::pread(m_fd, buffer, sizeof buffer, at);
+            if (r < 0)
+                return std::nullopt;
+            if (r == 0)
+                return out;
+            out.append(buffer, r);
+            at += r;
+        }
+    }
+
+private:
+    int m_fd = -1;
+};
 
 } // namespace
 
@@ -46,6 +110,9 @@ public:
         m_password = s.password.toUtf8();
         CURL *c = m_transfer->handle();
         curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+        // the data connection goes to the address of the control connection, whatever
+        // address the server names in its reply to PASV
+        curl_easy_setopt(c, CURLOPT_FTP_SKIP_PASV_IP, 1L);
         curl_easy_setopt(c, CURLOPT_USERNAME, m_user.constData());
         curl_easy_setopt(c, CURLOPT_PASSWORD, m_password.constData());
         curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaxTextSize));
@@ -54,7 +121,7 @@ public:
         m_transfer->onReply([this](const QString &line) { onReply(line); });
         m_transfer->onCommand([this](const QByteArray &line) {
             if (line.startsWith("RETR "))
-                m_owner.status(QStringLiteral("Herunterladen: %1").arg(m_name), Downloading);
+                m_owner.status(QStringLiteral("Herunterladen: ") + m_name, Downloading);
         });
         m_transfer->onProgress([this](qint64 now, qint64 total) {
             const qint64 size = total > 0 ? total : now;
@@ -75,18 +142,16 @@ public:
             m_owner.status(
                 QStringLiteral("Herunterladen fehlgeschlagen: %1 (die Prüfung dauerte länger als "
                                "%2 ms)")
-                    .arg(name)
-                    .arg(s.totalTimeoutMs),
+                    .arg(name, QString::number(s.totalTimeoutMs)),
                 Failed, CURLE_OPERATION_TIMEDOUT);
             return Fetch::Failed;
         }
         if (!m_greeted)
-            m_owner.status(QStringLiteral("Connect to host : %1 port %2").arg(s.host).arg(s.port),
-                           Connecting);
-        // opened when the first bytes arrive, so a check that never gets that far (or a program
-        // that ends while it connects) leaves no file behind
-        QTemporaryFile file(QDir(QDir::tempPath()).filePath(QStringLiteral("Tarvolo-XXXXXX.tmp")));
-        file.setAutoRemove(false);
+            m_owner.status(
+                QStringLiteral("Connect to host : %1 port %2").arg(s.host, QString::number(s.port)),
+                Connecting);
+        // opened when the first bytes arrive
+        UnnamedTempFile file;
         m_noTempFile = false;
         m_file = &file;
         m_name = name;
@@ -101,7 +166,6 @@ public:
         const CURLcode rc = m_transfer->perform();
         m_file = nullptr;
         const bool written = file.isOpen();
-        file.close();
         if (m_noTempFile) {
             m_owner.status(
                 QStringLiteral("Herunterladen fehlgeschlagen: keine Datei im temporären Ordner %1")
@@ -117,33 +181,47 @@ public:
             m_owner.status(QStringLiteral("Heruntergeladen: %1 (0 Bytes)").arg(name), Downloaded);
             return Fetch::Ok;
         }
-        QFile back(file.fileName());
-        if (!back.open(QIODevice::ReadOnly)) {
+        const std::optional<QByteArray> back = file.readAll();
+        if (!back) {
             m_owner.status(
                 QStringLiteral("Herunterladen fehlgeschlagen: %1 kann nicht gelesen werden")
                     .arg(name),
                 Failed);
             return Fetch::Failed;
         }
-        data = back.readAll();
+        data = *back;
         if (m_lastPos != data.size())
             progress(data.size(), data.size());
-        m_owner.status(QStringLiteral("Heruntergeladen: %1 (%2 Bytes)").arg(name).arg(data.size()),
+        m_owner.status(QStringLiteral("Heruntergeladen: %1 (%2 Bytes)")
+                           .arg(name, QString::number(data.size())),
                        Downloaded);
         return Fetch::Ok;
     }
 
-    // Says goodbye to the server and deletes what was downloaded.
+    // Says goodbye to the server. libcurl sends QUIT when the connection ends; on a handle's
+    // clean-up it waits for the reply as long as the last transfer's reply wait, so the
+    // connection is ended by one more (empty) transfer with short waits instead.
     void close()
     {
-        if (m_transfer) {
-            m_transfer.reset(); // sends QUIT on a live connection
-            if (m_greeted)
-                m_owner.status(QStringLiteral("Verbindung zum Server getrennt"), Disconnected);
+        if (!m_transfer)
+            return;
+        CURL *c = m_transfer->handle();
+        curl_socket_t live = CURL_SOCKET_BAD;
+        if (m_transfer->isValid() &&
+            curl_easy_getinfo(c, CURLINFO_ACTIVESOCKET, &live) == CURLE_OK &&
+            live != CURL_SOCKET_BAD) {
+            const Settings &s = m_owner.m_settings;
+            // the folder itself, no file: nothing is fetched, and the connection is not kept
+            curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+            curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
+            m_transfer->setUrl(CurlTransfer::url(QStringLiteral("ftp"), s.host, s.port, "/%2F/"));
+            m_transfer->setTimeouts(kQuitWaitMs, kQuitWaitMs, kQuitWaitMs);
+            m_transfer->setDeadline(kQuitWaitMs);
+            m_transfer->perform();
         }
-        for (const QString &path : std::as_const(m_downloaded))
-            QFile::remove(path);
-        m_downloaded.clear();
+        m_transfer.reset();
+        if (m_greeted)
+            m_owner.status(QStringLiteral("Verbindung zum Server getrennt"), Disconnected);
     }
 
 private:
@@ -169,8 +247,7 @@ private:
             result = Fetch::Stopped;
         } else if (m_tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
             line = QStringLiteral("Herunterladen abgelehnt: %1 ist größer als %2 Bytes")
-                       .arg(m_name)
-                       .arg(kMaxTextSize);
+                       .arg(m_name, QString::number(kMaxTextSize));
             result = Fetch::TooLarge;
         } else if (!m_greeted) {
             // no host in these lines: only the "Connect to host" line names it
@@ -221,14 +298,11 @@ private:
             self->m_tooLarge = true; // a server that sent no SIZE
             return 0;
         }
-        if (!self->m_file->isOpen()) {
-            if (!self->m_file->open()) {
-                self->m_noTempFile = true;
-                return 0;
-            }
-            self->m_downloaded.append(self->m_file->fileName());
+        if (!self->m_file->isOpen() && !self->m_file->open()) {
+            self->m_noTempFile = true;
+            return 0;
         }
-        return self->m_file->write(data, qint64(n)) == qint64(n) ? n : 0;
+        return self->m_file->write(data, n) ? n : 0;
     }
 
     // Reply lines of the server: the greeting and the login become steps of their own.
@@ -254,8 +328,7 @@ private:
     std::unique_ptr<CurlTransfer> m_transfer;
     QByteArray m_user;
     QByteArray m_password;
-    QStringList m_downloaded;
-    QTemporaryFile *m_file = nullptr;
+    UnnamedTempFile *m_file = nullptr;
     bool m_noTempFile = false;
     QString m_name;
     qint64 m_received = 0;
@@ -277,7 +350,7 @@ TWebUpdate::~TWebUpdate() = default;
 void TWebUpdate::status(const QString &text, Status code, int err)
 {
     if (OnStatus)
-        OnStatus(this, text, int(code), err);
+        OnStatus(this, ShownText::line(text), int(code), err);
 }
 
 QString TWebUpdate::versionCompareLine(const QString &path, const QString &local,
@@ -296,6 +369,16 @@ bool TWebUpdate::NewVersionAvailable(bool InitPath)
         QDir::setCurrent(program.absolutePath());
 
     Session session(*this);
+    const bool answer = ask(session, m_settings.localFile);
+    if (OnAnswer)
+        OnAnswer(this, answer);
+    session.close();
+    return answer;
+}
+
+bool TWebUpdate::ask(Session &session, const QString &localFile)
+{
+    const QFileInfo program(localFile);
     if (!session.ready()) {
         status(QStringLiteral("Verbindung zum Server fehlgeschlagen: Die Netzwerkbibliothek "
                               "startet nicht."),

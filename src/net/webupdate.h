@@ -65,10 +65,15 @@ public:
         OnFileProgress;
     // Text belongs to the component and is gone when the handler returns; Res is not read.
     std::function<void(TWebUpdate *Sender, QStringList &Text, int &Res)> OnDownloadedWhatsNew;
+    // The answer of NewVersionAvailable, raised as soon as it is known: before the component
+    // takes its leave of the server, so a server slow to answer QUIT does not hold it back.
+    std::function<void(TWebUpdate *Sender, bool NewVersion)> OnAnswer;
 
 private:
     class Session;
     friend class Session;
+    bool ask(Session &session, const QString &localFile);
+    // Every status line is shown as it stands: server text in it is made visible and bounded.
     void status(const QString &text, Status code, int err = 0);
 
     Settings m_settings;

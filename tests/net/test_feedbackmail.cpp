@@ -5,6 +5,7 @@
 #include "support/servers.h"
 #include "support/smtppeer.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QTcpServer>
 #include <QTemporaryFile>
@@ -67,7 +68,17 @@ private Q_SLOTS:
     void login_follows_what_the_server_offers();
     void attachment_is_the_second_part_with_exact_bytes();
     void missing_attachment_fails_before_anything_is_sent();
-    void refused_login_gives_the_servers_reply_line();
+    void each_refusal_names_its_step_in_german_data();
+    void each_refusal_names_its_step_in_german();
+    void a_slow_server_cannot_hold_the_send_past_its_bound_data();
+    void a_slow_server_cannot_hold_the_send_past_its_bound();
+    void own_address_field_is_read_as_an_address_list_data();
+    void own_address_field_is_read_as_an_address_list();
+    void a_refused_own_address_sends_nothing_data();
+    void a_refused_own_address_sends_nothing();
+    void umlauts_in_addresses_data();
+    void umlauts_in_addresses();
+    void to_header_encodes_names_and_is_folded();
     void unreachable_or_silent_server_ends_in_an_error_data();
     void unreachable_or_silent_server_ends_in_an_error();
     void mail_client_and_message_carry_their_names();
@@ -125,7 +136,7 @@ void TestFeedbackMail::control_characters_are_refused_data()
     const QString subject = QStringLiteral("Wunsch: tarvolo - Version: 1.0.0.0 - Hilfe");
     QTest::newRow("CR LF in an address")
         << QStringLiteral("a@example.org\r\nBcc: b@example.org") << subject
-        << QStringLiteral("Die Adresse \"a@example.org<0D><0A>Bcc: b@example.org\"");
+        << QStringLiteral("Die Adresse \"a@example.org\u240D\u240ABcc: b@example.org\"");
     QTest::newRow("LF alone in an address")
         << QStringLiteral("a@example.org\nRCPT TO:<b@example.org>") << subject
         << QStringLiteral("Die Adresse");
@@ -286,14 +297,277 @@ void TestFeedbackMail::missing_attachment_fails_before_anything_is_sent()
     QVERIFY_THROWS_EXCEPTION(MailError, FeedbackMailer::compose(m));
 }
 
-void TestFeedbackMail::refused_login_gives_the_servers_reply_line()
+void TestFeedbackMail::each_refusal_names_its_step_in_german_data()
 {
-    SmtpPeer peer(QStringLiteral("refuse"));
+    QTest::addColumn<QString>("script"); // smtpserver.py (aiosmtpd) or smtpscript.py
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("expected");
+    const QString aio = QStringLiteral("smtpserver.py");
+    QTest::newRow("greeting 554") << QStringLiteral("smtpscript.py") << QStringLiteral("greet554")
+                                  << "Der Mailserver hat die Verbindung abgelehnt: 554 5.7.1 "
+                                     "Verbindung abgewiesen: Dienst gesperrt";
+    QTest::newRow("AUTH 535") << aio << QStringLiteral("refuse")
+                              << "Die Anmeldung wurde abgelehnt: " + testsupport::kRefusal;
+    // the last reply of the dialogue is the one to QUIT: the step comes from the command
+    // that the refusal answered
+    QTest::newRow("RCPT 550") << aio << QStringLiteral("rcpt550")
+                              << "Der Mailserver hat den Empfänger abgelehnt: 550 5.1.1 "
+                                 "Empfaenger unbekannt";
+    QTest::newRow("end of data 552")
+        << aio << QStringLiteral("data552")
+        << "Der Mailserver hat die Nachricht abgelehnt: 552 5.3.4 Nachricht zu gross";
+    QTest::newRow("end of data 451")
+        << aio << QStringLiteral("data451")
+        << "Der Mailserver hat die Nachricht abgelehnt: 451 4.3.0 Bitte spaeter noch einmal";
+}
+
+void TestFeedbackMail::each_refusal_names_its_step_in_german()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, mode);
+    QFETCH(QString, expected);
+    SmtpPeer aio(mode);
+    std::unique_ptr<testsupport::LoopbackServer> scripted;
+    int port = 0;
+    if (script == u"smtpserver.py") {
+        QVERIFY2(aio.isReady(), qPrintable(aio.output()));
+        port = aio.port();
+    } else {
+        scripted = std::make_unique<testsupport::LoopbackServer>(script, QStringList{mode});
+        QVERIFY2(scripted->isReady(), qPrintable(scripted->output()));
+        port = scripted->port();
+    }
+    FeedbackMail m = wish();
+    m.recipients = FeedbackMailer::recipientList(kSupport, QStringLiteral("unbekannt@example.org"));
+    const QString error = FeedbackMailer::send(serverAt(port), FeedbackMailer::compose(m));
+    // German words and the server's reply; libcurl's own words only behind, in brackets
+    QVERIFY2(error.startsWith(expected + QStringLiteral(" (")), qPrintable(error));
+    QVERIFY(aio.messages().isEmpty());
+}
+
+void TestFeedbackMail::a_slow_server_cannot_hold_the_send_past_its_bound_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("sent");
+    // every reply after 1.8 s, under the time-outs: the ten replies of the two connections
+    // would take 18 s, the bound is 5 s + 4 × 2 s
+    QTest::newRow("every reply slow") << QStringLiteral("slow") << false;
+    // the mail is accepted at once; only the goodbye waits (20 s)
+    QTest::newRow("QUIT answered late") << QStringLiteral("slowquit") << true;
+}
+
+void TestFeedbackMail::a_slow_server_cannot_hold_the_send_past_its_bound()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, sent);
+    testsupport::LoopbackServer peer(
+        QStringLiteral("smtpscript.py"),
+        {mode, mode == u"slow" ? QStringLiteral("1.8") : QStringLiteral("20")});
     QVERIFY2(peer.isReady(), qPrintable(peer.output()));
-    const QString error =
-        FeedbackMailer::send(serverAt(peer.port()), FeedbackMailer::compose(wish()));
-    QCOMPARE(error, testsupport::kRefusal);
+    MailServerSettings server = serverAt(peer.port());
+    // greeting and EHLO fall under the connect time-out
+    server.connectTimeoutMs = 5000;
+    server.replyTimeoutMs = 2000;
+    const qint64 bound = server.connectTimeoutMs + 4 * server.replyTimeoutMs;
+    QElapsedTimer took;
+    took.start();
+    const QString error = FeedbackMailer::send(server, FeedbackMailer::compose(wish()));
+    const qint64 ms = took.elapsed();
+    qInfo("send ended after %lld ms (bound %lld ms)", ms, bound);
+    // the progress check runs about once a second: a second and a half of slack
+    QVERIFY2(ms < bound + 1500, qPrintable(QString::number(ms)));
+    if (sent) {
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QTRY_VERIFY2_WITH_TIMEOUT(peer.output().contains(QStringLiteral("MAIL ACCEPTED")),
+                                  qPrintable(peer.output()), 5000);
+    } else {
+        QVERIFY2(error.startsWith(QStringLiteral("Der Mailserver antwortet nicht "
+                                                 "(Zeitüberschreitung).")),
+                 qPrintable(error));
+    }
+}
+
+void TestFeedbackMail::own_address_field_is_read_as_an_address_list_data()
+{
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QStringList>("envelope");
+    QTest::newRow("display name in quotes holds a comma")
+        << QStringLiteral("\"Mustermann, Max\" <max@example.org>")
+        << QStringList{kSupport, "max@example.org"};
+    QTest::newRow("name and address, then a second address")
+        << QStringLiteral("Max Mustermann <max@example.org>; erika@example.org")
+        << QStringList{kSupport, "max@example.org", "erika@example.org"};
+    QTest::newRow("comment with a comma")
+        << QStringLiteral("max@example.org (Büro, Köln)") << QStringList{kSupport};
+    QTest::newRow("quoted semicolon") << QStringLiteral("\"A; B\" <ab@example.org>, c@example.org")
+                                      << QStringList{kSupport, "ab@example.org", "c@example.org"};
+}
+
+void TestFeedbackMail::own_address_field_is_read_as_an_address_list()
+{
+    QFETCH(QString, own);
+    QFETCH(QStringList, envelope);
+    const QStringList entries = FeedbackMailer::recipientList(kSupport, own);
+    if (envelope.size() == 1) {
+        // a comment is not an address: the entry is refused as a whole
+        QCOMPARE(entries.size(), 2);
+        QVERIFY_THROWS_EXCEPTION(MailError, FeedbackMailer::compose([&] {
+                                     FeedbackMail m = wish();
+                                     m.recipients = entries;
+                                     return m;
+                                 }()));
+        return;
+    }
+    QStringList got;
+    for (const QString &e : entries)
+        got.append(FeedbackMailer::envelopeAddress(e));
+    QCOMPARE(got, envelope);
+    SmtpPeer peer(QStringLiteral("login"));
+    QVERIFY2(peer.isReady(), qPrintable(peer.output()));
+    FeedbackMail m = wish();
+    m.recipients = entries;
+    const QString error = FeedbackMailer::send(serverAt(peer.port()), FeedbackMailer::compose(m));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const auto mails = peer.messages();
+    QCOMPARE(mails.size(), 1);
+    QCOMPARE(strings(mails[0][u"rcpt_tos"]), envelope);
+    QCOMPARE(mails[0][u"defects"].toArray().size(), 0);
+}
+
+void TestFeedbackMail::a_refused_own_address_sends_nothing_data()
+{
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QString>("expected");
+    const QString start = QStringLiteral("Die Adresse \"%1\" ist keine gültige Mail-Adresse: %2");
+    QTest::newRow("parameter smuggled behind \">\"")
+        << QStringLiteral("me@example.org> NOTIFY=SUCCESS")
+        << start.arg(QStringLiteral("me@example.org> NOTIFY=SUCCESS"),
+                     QStringLiteral("Sie enthält \"<\" oder \">\" an falscher Stelle."));
+    QTest::newRow("blanks inside")
+        << QStringLiteral("a b@c d")
+        << start.arg(QStringLiteral("a b@c d"), QStringLiteral("Sie enthält ein Leerzeichen."));
+    QTest::newRow("\"<\" without \">\"")
+        << QStringLiteral("Max <max@example.org")
+        << start.arg(QStringLiteral("Max <max@example.org"),
+                     QStringLiteral("Sie enthält \"<\" oder \">\" an falscher Stelle."));
+    QTest::newRow("stray \">\"") << QStringLiteral("max@example.org>")
+                                 << start.arg(QStringLiteral("max@example.org>"),
+                                              QStringLiteral("Sie enthält \"<\" oder \">\" an "
+                                                             "falscher Stelle."));
+    QTest::newRow("no \"@\"") << QStringLiteral("max.example.org")
+                              << start.arg(QStringLiteral("max.example.org"),
+                                           QStringLiteral("Das \"@\" fehlt."));
+    QTest::newRow("two \"@\"") << QStringLiteral("a@b@example.org")
+                               << start.arg(QStringLiteral("a@b@example.org"),
+                                            QStringLiteral("Sie enthält mehr als ein \"@\"."));
+    QTest::newRow("nothing before \"@\"")
+        << QStringLiteral("@example.org")
+        << start.arg(QStringLiteral("@example.org"), QStringLiteral("Vor dem \"@\" steht nichts."));
+    QTest::newRow("bad domain") << QStringLiteral("a@exa_mple..org")
+                                << start.arg(QStringLiteral("a@exa_mple..org"),
+                                             QStringLiteral("Der Domänenname \"exa_mple..org\" ist "
+                                                            "ungültig."));
+    QTest::newRow("right-to-left override")
+        << QStringLiteral("a@example.org\u202Egro")
+        << QStringLiteral("Die Adresse \"a@example.org<U+202E>gro\" enthält ein unzulässiges "
+                          "Steuerzeichen.");
+}
+
+void TestFeedbackMail::a_refused_own_address_sends_nothing()
+{
+    QFETCH(QString, own);
+    QFETCH(QString, expected);
+    SmtpPeer peer(QStringLiteral("login"));
+    QVERIFY2(peer.isReady(), qPrintable(peer.output()));
+    FeedbackMail m = wish();
+    m.recipients = FeedbackMailer::recipientList(kSupport, own);
+    QString error;
+    try {
+        error = FeedbackMailer::send(serverAt(peer.port()), FeedbackMailer::compose(m));
+    } catch (const MailError &e) {
+        error = e.text();
+    }
+    QCOMPARE(error, expected);
     QVERIFY(peer.messages().isEmpty());
+}
+
+void TestFeedbackMail::umlauts_in_addresses_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QString>("envelope"); // empty: refused, nothing sent
+    QTest::newRow("umlaut domain goes out in ASCII")
+        << QStringLiteral("login") << QStringLiteral("jan@müller.example")
+        << QStringLiteral("jan@xn--mller-kva.example");
+    QTest::newRow("umlaut before \"@\", server without SMTPUTF8: refused")
+        << QStringLiteral("login") << QStringLiteral("jörg@example.org") << QString();
+    QTest::newRow("umlaut before \"@\", server offers SMTPUTF8")
+        << QStringLiteral("utf8") << QStringLiteral("jörg@example.org")
+        << QStringLiteral("jörg@example.org");
+}
+
+void TestFeedbackMail::umlauts_in_addresses()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, own);
+    QFETCH(QString, envelope);
+    SmtpPeer peer(mode);
+    QVERIFY2(peer.isReady(), qPrintable(peer.output()));
+    FeedbackMail m = wish();
+    m.recipients = FeedbackMailer::recipientList(kSupport, own);
+    const QString error = FeedbackMailer::send(serverAt(peer.port()), FeedbackMailer::compose(m));
+    const auto mails = peer.messages();
+    if (envelope.isEmpty()) {
+        QCOMPARE(error, QStringLiteral("Die Adresse \"%1\" enthält vor dem \"@\" Umlaute oder "
+                                       "andere Zeichen außerhalb von ASCII. Der Mailserver nimmt "
+                                       "solche Adressen nicht an (er bietet SMTPUTF8 nicht an); "
+                                       "es wurde nichts gesendet.")
+                            .arg(own));
+        QVERIFY(mails.isEmpty());
+        return;
+    }
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(mails.size(), 1);
+    QCOMPARE(strings(mails[0][u"rcpt_tos"]), (QStringList{kSupport, envelope}));
+}
+
+void TestFeedbackMail::to_header_encodes_names_and_is_folded()
+{
+    QStringList own;
+    for (int i = 0; i < 40; ++i)
+        own.append(QStringLiteral("\"Müller, Jörg %1\" <joerg%1@example.org>").arg(i));
+    own.append(QStringLiteral("Erika Mustermann <erika@example.org>"));
+    SmtpPeer peer(QStringLiteral("login"));
+    QVERIFY2(peer.isReady(), qPrintable(peer.output()));
+    FeedbackMail m = wish();
+    m.recipients = FeedbackMailer::recipientList(kSupport, own.join(QStringLiteral(", ")));
+    const QString error = FeedbackMailer::send(serverAt(peer.port()), FeedbackMailer::compose(m));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const auto mails = peer.messages();
+    QCOMPARE(mails.size(), 1);
+    QCOMPARE(mails[0][u"defects"].toArray().size(), 0);
+    QCOMPARE(strings(mails[0][u"rcpt_tos"]).size(), 42);
+    // decoded by the receiving side: every name back as typed
+    const QString to = mails[0][u"to"].toString();
+    QVERIFY2(to.contains(QStringLiteral("\"Müller, Jörg 39\" <joerg39@example.org>")) ||
+                 to.contains(QStringLiteral("Müller, Jörg 39 <joerg39@example.org>")),
+             qPrintable(to));
+    QVERIFY(to.contains(QStringLiteral("Erika Mustermann <erika@example.org>")));
+    // on the wire: 7-bit, folded, no line longer than 78 characters
+    const QString raw = mails[0][u"raw"].toString();
+    const QString head = raw.left(raw.indexOf(QStringLiteral("\r\n\r\n")));
+    bool inTo = false;
+    int toLines = 0;
+    for (const QString &line : head.split(QStringLiteral("\r\n"))) {
+        inTo = line.startsWith(QStringLiteral("To: ")) || (inTo && line.startsWith(u' '));
+        if (!inTo)
+            continue;
+        ++toLines;
+        QVERIFY2(line.size() <= 78, qPrintable(line));
+        for (QChar c : line)
+            QVERIFY2(c.unicode() < 0x80, qPrintable(line));
+    }
+    QVERIFY(toLines > 40);
 }
 
 void TestFeedbackMail::unreachable_or_silent_server_ends_in_an_error_data()

@@ -83,7 +83,7 @@ void TestUpdateThread::reports_every_step_in_order_and_ends_with_the_answer()
     QSignalSpy starting(&check, &TUpdateThread::checkStarting);
     check.start();
     QVERIFY(check.wait(15000));
-    QTRY_VERIFY(!got.events.isEmpty() && got.events.last().startsWith(u"end"));
+    QTRY_VERIFY(!got.events.isEmpty() && got.events.last().endsWith(u"getrennt"));
 
     const QString exe = QCoreApplication::applicationFilePath();
     const QStringList expected = {
@@ -100,8 +100,9 @@ void TestUpdateThread::reports_every_step_in_order_and_ends_with_the_answer()
         QStringLiteral("progress 17/17"),
         QStringLiteral("status Heruntergeladen: whatsnew.txt (17 Bytes)"),
         QStringLiteral("whatsnew Neu:|schneller"),
-        QStringLiteral("status Verbindung zum Server getrennt"),
+        // the answer as soon as it is known, before the goodbye to the server
         QStringLiteral("end 1"),
+        QStringLiteral("status Verbindung zum Server getrennt"),
     };
     QCOMPARE(got.events, expected);
     QCOMPARE(starting.count(), 1);

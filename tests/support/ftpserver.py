@@ -7,14 +7,33 @@ Prints "READY <port>" once it listens, and "CONNECTED" for every connection. Mod
   --throttle B        send file contents at B bytes a second (a slow download)
   --bare              a bare listening socket that accepts connections and never answers
                       (pyftpdlib always greets)
+  --hold S            with --bare: close each connection after S seconds ("HOLD ENDED"),
+                      unless the client closes it first ("CLIENT CLOSED")
+  --pasv-address A    name A (say 127.0.0.2) in the reply to PASV and refuse EPSV, so a client
+                      that follows the reply would connect there; nothing listens there
+  --quit-delay S      answer QUIT only after S seconds ("QUIT RECEIVED", then "QUIT ANSWERED")
 """
 import argparse
 import logging
 import socket
+import threading
 import time
 
 
-def bare(port):
+def hold(conn, seconds):
+    conn.settimeout(seconds)
+    try:
+        while conn.recv(4096):
+            pass
+        print("CLIENT CLOSED", flush=True)
+    except socket.timeout:
+        print("HOLD ENDED", flush=True)
+    except OSError:
+        print("CLIENT CLOSED", flush=True)
+    conn.close()
+
+
+def bare(port, seconds):
     srv = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     srv.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     srv.bind(("127.0.0.1", port))
@@ -25,6 +44,8 @@ def bare(port):
         conn, _ = srv.accept()
         held.append(conn)  # kept open, never written to
         print("CONNECTED", flush=True)
+        if seconds > 0:
+            threading.Thread(target=hold, args=(conn, seconds), daemon=True).start()
 
 
 def ftp(args):
@@ -43,7 +64,22 @@ def ftp(args):
                 time.sleep(args.greeting_delay)  # holds the check before its first reply
             super().handle()
 
+        def ftp_EPSV(self, line):
+            if args.pasv_address:
+                self.respond("502 EPSV not implemented.")  # the client must take PASV
+            else:
+                super().ftp_EPSV(line)
+
+        def ftp_QUIT(self, line):
+            if args.quit_delay > 0:
+                print("QUIT RECEIVED", flush=True)
+                time.sleep(args.quit_delay)
+                print("QUIT ANSWERED", flush=True)
+            super().ftp_QUIT(line)
+
     handler = Handler
+    if args.pasv_address:
+        handler.masquerade_address = args.pasv_address
     if args.throttle > 0:
         from pyftpdlib.handlers import ThrottledDTPHandler
 
@@ -68,10 +104,13 @@ def main():
     p.add_argument("--refuse-login", action="store_true")
     p.add_argument("--bare", action="store_true")
     p.add_argument("--greeting-delay", type=float, default=0.0)
+    p.add_argument("--hold", type=float, default=0.0)
+    p.add_argument("--pasv-address", default="")
+    p.add_argument("--quit-delay", type=float, default=0.0)
     p.add_argument("--throttle", type=int, default=0)
     args = p.parse_args()
     if args.bare:
-        bare(args.port)
+        bare(args.port, args.hold)
     else:
         ftp(args)
 

@@ -7,6 +7,10 @@ MODE:
   refuse     offers AUTH LOGIN, refuses every login with its own reply line
   plainonly  offers AUTH PLAIN only (no LOGIN)
   noauth     offers no AUTH at all
+  rcpt550    as login, but refuses every recipient whose address starts with "unbekannt@"
+  data552    as login, but refuses the message at its end (552)
+  data451    as login, but defers the message at its end (451)
+  utf8       as login, and offers SMTPUTF8
 
 Every received message is written to OUTDIR as message_<n>.json: the envelope, the
 authenticated user, the raw content and the parsed headers and parts. Prints "READY <port>"
@@ -27,6 +31,12 @@ from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import AuthResult, LoginPassword
 
 REFUSAL = "535 5.7.8 Anmeldung abgelehnt: Konto gesperrt"
+# replies in ASCII: without SMTPUTF8 aiosmtpd sends nothing else
+RCPT_REFUSAL = "550 5.1.1 Empfaenger unbekannt"
+DATA_REPLIES = {
+    "data552": "552 5.3.4 Nachricht zu gross",
+    "data451": "451 4.3.0 Bitte spaeter noch einmal",
+}
 
 
 def free_port():
@@ -63,12 +73,21 @@ def describe(raw):
 
 
 class Recorder:
-    def __init__(self, outdir):
+    def __init__(self, outdir, mode):
         self.outdir = outdir
+        self.mode = mode
         self.count = 0
         self.lock = threading.Lock()
 
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if self.mode == "rcpt550" and address.startswith("unbekannt@"):
+            return RCPT_REFUSAL
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
     async def handle_DATA(self, server, session, envelope):
+        if self.mode in DATA_REPLIES:
+            return DATA_REPLIES[self.mode]
         with self.lock:
             self.count += 1
             n = self.count
@@ -105,15 +124,17 @@ def main():
             return AuthResult(success=False, handled=False)
         return AuthResult(success=True, auth_data=auth_data)
 
-    kwargs = {"authenticator": authenticator, "auth_require_tls": False}
+    # SMTPUTF8 only where the mode offers it (aiosmtpd would offer it by default)
+    kwargs = {"authenticator": authenticator, "auth_require_tls": False,
+              "enable_SMTPUTF8": mode == "utf8"}
     if mode == "plainonly":
         kwargs["auth_exclude_mechanism"] = ["LOGIN"]
     elif mode == "noauth":
         # on a plain connection aiosmtpd then advertises no AUTH at all
-        kwargs = {"auth_require_tls": True}
+        kwargs = {"auth_require_tls": True, "enable_SMTPUTF8": False}
 
     controller = Controller(
-        Recorder(outdir), hostname="127.0.0.1", port=free_port(), **kwargs
+        Recorder(outdir, mode), hostname="127.0.0.1", port=free_port(), **kwargs
     )
     controller.start()
     print("READY %d" % controller.port, flush=True)

@@ -1,5 +1,6 @@
 #include "ui/shell/dbm_f.h"
 
+#include "core/showntext.h"
 #include "core/textpieces.h"
 #include "net/mailcomponents.h"
 #include "net/updatethread.h"
@@ -68,8 +69,8 @@ void Tf_dbm::wu_UpdateStatus(const QString &StatusStr, int StatusCode, int ErrCo
         frame->appendInfo(StatusStr);
     if (isVersionCompareLine(StatusStr)) {
         const VersionLineVersions v = versionsOfCompareLine(StatusStr);
-        frame->le_Lokalversion()->setText(v.local);
-        frame->le_neue_Versionsnummer()->setText(v.server);
+        frame->le_Lokalversion()->setText(ShownText::line(v.local));
+        frame->le_neue_Versionsnummer()->setText(ShownText::line(v.server));
     }
 }
 
@@ -84,7 +85,7 @@ void Tf_dbm::wu_UpdateFileProgress(const QString &FileName, int Pos, int Size)
 
 void Tf_dbm::wu_UpdateDownloadedWhatsNew(const QStringList &Text)
 {
+    // all lines in one step (bounded by the page), not a step per line
     if (Tfr_update *frame = m_updateFrame)
-        for (const QString &line : Text)
-            frame->appendInfo(line);
+        frame->appendInfoLines(Text);
 }

@@ -1,5 +1,6 @@
 #include "ui/update/update_fr.h"
 
+#include "core/showntext.h"
 #include "ui/update/updatewizard.h"
 #include "widgets/errorreport.h"
 
@@ -86,11 +87,19 @@ void Tfr_update::clearInfo()
 
 void Tfr_update::appendInfo(const QString &line)
 {
+    appendInfoLines(QStringList{line});
+}
+
+void Tfr_update::appendInfoLines(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
     QTextCursor cursor(m_info->document());
     cursor.movePosition(QTextCursor::End);
     if (m_hasParagraph || !m_info->document()->isEmpty())
         cursor.insertBlock();
-    cursor.insertText(line);
+    // one insertion: a new paragraph at each line break
+    cursor.insertText(ShownText::lines(lines, kMaxInfoLines).join(u'\n'));
     m_hasParagraph = true;
 }
 

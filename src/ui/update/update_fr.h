@@ -29,10 +29,15 @@ public:
     QWidget *ts_UpdateInfo() const { return m_infoPage; }
     QTextEdit *re_UpdateInfo() const { return m_info; }
 
-    // Update Info: emptied, or one more paragraph, always as plain text (the lines come from
-    // a server and must not be read as markup).
+    // Update Info holds at most this many lines of one what's-new text.
+    static constexpr qsizetype kMaxInfoLines = 2000;
+
+    // Update Info: emptied, or more paragraphs, always as plain text (the lines come from a
+    // server and must not be read as markup), each line visible and bounded. Several lines go
+    // in as one step, at most kMaxInfoLines of them and a line saying how many were left out.
     void clearInfo();
     void appendInfo(const QString &line);
+    void appendInfoLines(const QStringList &lines);
 
     // The update component the wizard works with, and where it reports an update run (empty:
     // nowhere). Without a component the button "Update" does nothing.

@@ -126,7 +126,7 @@ private Q_SLOTS:
     void recipients_and_subject_follow_the_page();
     void control_characters_are_refused_and_nothing_sent_data();
     void control_characters_are_refused_and_nothing_sent();
-    void refused_login_shows_the_servers_reply_only();
+    void refused_login_names_the_step_and_the_servers_reply();
     void silent_server_ends_in_the_error_box_while_the_window_repaints();
     void sending_twice_gives_two_mails_and_resets_nothing();
     void server_without_auth_gets_the_mail_without_login();
@@ -444,7 +444,7 @@ void TestFeedbackDialog::control_characters_are_refused_and_nothing_sent_data()
     QTest::addColumn<QString>("expectedStart");
     QTest::newRow("CR LF in the own address")
         << QStringLiteral("ich@example.org\r\nBcc: fremd@example.org") << QString()
-        << QStringLiteral("Die Adresse \"ich@example.org<0D><0A>Bcc: fremd@example.org\"");
+        << QStringLiteral("Die Adresse \"ich@example.org\u240D\u240ABcc: fremd@example.org\"");
     QTest::newRow("LF in the module")
         << QString() << QStringLiteral("Hilfe\nBcc: fremd@example.org")
         << QStringLiteral("Der Betreff");
@@ -471,7 +471,7 @@ void TestFeedbackDialog::control_characters_are_refused_and_nothing_sent()
     QVERIFY(peer.messages().isEmpty());
 }
 
-void TestFeedbackDialog::refused_login_shows_the_servers_reply_only()
+void TestFeedbackDialog::refused_login_names_the_step_and_the_servers_reply()
 {
     SmtpPeer peer(QStringLiteral("refuse"));
     QVERIFY2(peer.isReady(), qPrintable(peer.output()));
@@ -480,7 +480,10 @@ void TestFeedbackDialog::refused_login_shows_the_servers_reply_only()
     QCOMPARE(MessageBoxes::shown().size(), 1);
     const MessageBoxInfo &box = MessageBoxes::shown()[0];
     QCOMPARE(box.caption, QStringLiteral("Verbindungsfehler!"));
-    QCOMPARE(box.text, testsupport::kRefusal);
+    // German words for the step, the server's reply, libcurl's words only behind in brackets
+    QVERIFY2(box.text.startsWith(QStringLiteral("Die Anmeldung wurde abgelehnt: ") +
+                                 testsupport::kRefusal + QStringLiteral(" (")),
+             qPrintable(box.text));
     QCOMPARE(box.buttons, QMessageBox::Ok);
     QCOMPARE(m_busyAtBox, QList<bool>{true});
     QVERIFY(peer.messages().isEmpty());

@@ -202,7 +202,8 @@ void TestUpdateCheck::newer_version_shows_panel_and_tab()
         QStringLiteral("<b>schneller</b> & <i>besser</i>"),
         QStringLiteral("Verbindung zum Server getrennt"),
     };
-    QCOMPARE(infoLines(gui), expected);
+    // the goodbye line may follow the answer
+    QTRY_COMPARE(infoLines(gui), expected);
     const QString html = gui.find<QTextEdit>(QStringLiteral("re_UpdateInfo"))->toHtml();
     QVERIFY(!html.contains(QStringLiteral("<b>schneller")));
     verifyTempFolderEmpty();

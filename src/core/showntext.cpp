@@ -1,0 +1,86 @@
+#include "core/showntext.h"
+
+#include <QLocale>
+
+namespace ShownText {
+
+namespace {
+
+// The code point at i (a lone surrogate as U+FFFD); i moves past it.
+char32_t next(QStringView text, qsizetype &i)
+{
+    const QChar c = text[i++];
+    if (c.isHighSurrogate() && i < text.size() && text[i].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text[i++]);
+    if (c.isSurrogate())
+        return 0xFFFD;
+    return c.unicode();
+}
+
+} // namespace
+
+bool isHidden(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x200E || c == 0x200F ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+}
+
+bool hasHidden(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        if (isHidden(next(text, i)))
+            return true;
+    }
+    return false;
+}
+
+QString line(QStringView text, qsizetype maxLength)
+{
+    const QChar ellipsis(0x2026);
+    QString out;
+    out.reserve(qMin(text.size(), maxLength) + 8);
+    for (qsizetype i = 0; i < text.size();) {
+        const char32_t c = next(text, i);
+        QString piece;
+        if (c == u'\t')
+            piece = QStringLiteral(" ");
+        else if (c < 0x20)
+            piece = QChar(char16_t(0x2400 + c)); // the control pictures
+        else if (c == 0x7F)
+            piece = QChar(char16_t(0x2421));
+        else if (isHidden(c))
+            piece = QStringLiteral("<U+") +
+                    QString::number(uint(c), 16).toUpper().rightJustified(4, u'0') + u'>';
+        else
+            piece = QString::fromUcs4(&c, 1);
+        if (out.size() + piece.size() > maxLength - 1 &&
+            (i < text.size() || out.size() + piece.size() > maxLength)) {
+            // cut: room for the ellipsis, never half a placeholder or half a pair
+            out += ellipsis;
+            return out;
+        }
+        out += piece;
+    }
+    return out;
+}
+
+QString omittedLines(qsizetype n)
+{
+    return n == 1 ? QStringLiteral("… 1 weitere Zeile wird nicht angezeigt.")
+                  : QStringLiteral("… %1 weitere Zeilen werden nicht angezeigt.")
+                        .arg(QLocale(QLocale::German).toString(n));
+}
+
+QStringList lines(const QStringList &text, qsizetype maxLines)
+{
+    QStringList out;
+    const qsizetype shown = qMin(text.size(), qMax<qsizetype>(0, maxLines));
+    out.reserve(shown + 1);
+    for (qsizetype i = 0; i < shown; ++i)
+        out.append(line(text.at(i)));
+    if (text.size() > shown)
+        out.append(omittedLines(text.size() - shown));
+    return out;
+}
+
+} // namespace ShownText
