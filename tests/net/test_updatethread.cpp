@@ -59,6 +59,8 @@ private Q_SLOTS:
     void a_stopped_check_ends_at_once_without_an_answer_data();
     void a_stopped_check_ends_at_once_without_an_answer();
     void without_a_component_it_ends_without_a_word();
+    void a_passive_reply_naming_another_address_is_not_followed();
+    void a_slow_goodbye_holds_back_neither_the_answer_nor_the_end();
 
 private:
     QTemporaryDir m_temp;
@@ -153,6 +155,46 @@ void TestUpdateThread::without_a_component_it_ends_without_a_word()
     QVERIFY(check.wait(5000));
     QCoreApplication::processEvents();
     QVERIFY(got.events.isEmpty());
+}
+
+void TestUpdateThread::a_passive_reply_naming_another_address_is_not_followed()
+{
+    // pyftpdlib names 127.0.0.2 in its reply to PASV (and refuses EPSV); nothing listens
+    // there: only a client that connects to the control connection's address gets the file
+    const QByteArray inf = "[Version]\nText=Tarvolo 2.0\nNumber=2.0.0.0\n";
+    FtpPeer peer({{QStringLiteral("Tarvolo.INF"), inf}},
+                 {QStringLiteral("--pasv-address"), QStringLiteral("127.0.0.2")});
+    QVERIFY2(peer.server->isReady(), qPrintable(peer.server->output()));
+    TUpdateThread check;
+    check.setComponent(std::make_shared<TWebUpdate>(settingsFor(peer.server->port())));
+    Recorder got(check);
+    check.start();
+    QVERIFY(check.wait(15000));
+    QTRY_VERIFY(got.events.contains(QStringLiteral("end 1")));
+    QVERIFY2(got.events.contains(
+                 QStringLiteral("status Heruntergeladen: Tarvolo.INF (%1 Bytes)").arg(inf.size())),
+             qPrintable(got.events.join(u'\n')));
+}
+
+void TestUpdateThread::a_slow_goodbye_holds_back_neither_the_answer_nor_the_end()
+{
+    // the server answers QUIT only after 20 s
+    FtpPeer peer({{QStringLiteral("Tarvolo.INF"), "[Version]\nNumber=2.0.0.0\n"}},
+                 {QStringLiteral("--quit-delay"), QStringLiteral("20")});
+    QVERIFY2(peer.server->isReady(), qPrintable(peer.server->output()));
+    TUpdateThread check;
+    check.setComponent(std::make_shared<TWebUpdate>(settingsFor(peer.server->port())));
+    Recorder got(check);
+    check.start();
+    QTRY_VERIFY_WITH_TIMEOUT(got.events.contains(QStringLiteral("end 1")), 10000);
+    // the answer is there while the server still sits on its reply to QUIT
+    QVERIFY(!peer.server->output().contains(QStringLiteral("QUIT ANSWERED")));
+    // and the check itself ends without waiting for that reply
+    QVERIFY2(check.wait(10000), "the check waited for the reply to QUIT");
+    QTRY_VERIFY(got.events.last().endsWith(u"getrennt"));
+    QVERIFY(peer.server->output().contains(QStringLiteral("QUIT RECEIVED")));
+    QVERIFY(!peer.server->output().contains(QStringLiteral("QUIT ANSWERED")));
+    QVERIFY(QDir(m_temp.path()).entryList(QDir::Files).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestUpdateThread)

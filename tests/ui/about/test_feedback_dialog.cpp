@@ -124,8 +124,8 @@ private Q_SLOTS:
     void screenshot_taken_earlier_is_attached_without_a_question();
     void recipients_and_subject_follow_the_page_data();
     void recipients_and_subject_follow_the_page();
-    void control_characters_are_refused_and_nothing_sent_data();
-    void control_characters_are_refused_and_nothing_sent();
+    void unsafe_input_is_refused_and_nothing_sent_data();
+    void unsafe_input_is_refused_and_nothing_sent();
     void refused_login_names_the_step_and_the_servers_reply();
     void silent_server_ends_in_the_error_box_while_the_window_repaints();
     void sending_twice_gives_two_mails_and_resets_nothing();
@@ -437,7 +437,7 @@ void TestFeedbackDialog::recipients_and_subject_follow_the_page()
     QCOMPARE(mails[0][u"subject"].toString(), d.subjectStart(kind) + moduleInSubject);
 }
 
-void TestFeedbackDialog::control_characters_are_refused_and_nothing_sent_data()
+void TestFeedbackDialog::unsafe_input_is_refused_and_nothing_sent_data()
 {
     QTest::addColumn<QString>("own");
     QTest::addColumn<QString>("module");
@@ -445,12 +445,20 @@ void TestFeedbackDialog::control_characters_are_refused_and_nothing_sent_data()
     QTest::newRow("CR LF in the own address")
         << QStringLiteral("ich@example.org\r\nBcc: fremd@example.org") << QString()
         << QStringLiteral("Die Adresse \"ich@example.org\u240D\u240ABcc: fremd@example.org\"");
+    QTest::newRow("parameter behind the address")
+        << QStringLiteral("me@example.org> NOTIFY=SUCCESS") << QString()
+        << QStringLiteral("Die Adresse \"me@example.org> NOTIFY=SUCCESS\" ist keine gültige "
+                          "Mail-Adresse: ");
+    QTest::newRow("blanks in the address")
+        << QStringLiteral("a b@c d") << QString()
+        << QStringLiteral("Die Adresse \"a b@c d\" ist keine gültige Mail-Adresse: Sie enthält "
+                          "ein Leerzeichen.");
     QTest::newRow("LF in the module")
         << QString() << QStringLiteral("Hilfe\nBcc: fremd@example.org")
         << QStringLiteral("Der Betreff");
 }
 
-void TestFeedbackDialog::control_characters_are_refused_and_nothing_sent()
+void TestFeedbackDialog::unsafe_input_is_refused_and_nothing_sent()
 {
     QFETCH(QString, own);
     QFETCH(QString, module);
