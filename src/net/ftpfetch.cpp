@@ -1,5 +1,6 @@
 #include "net/ftpfetch.h"
 
+#include "core/showntext.h"
 #include "net/curltransfer.h"
 
 #include <QIODevice>
@@ -14,13 +15,15 @@ FtpFetch::FtpFetch(TWebUpdate::Settings settings)
     m_password = m_settings.password.toUtf8();
     CURL *c = m_transfer->handle();
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+    // data connections go to the control connection's address, not to one the server names
+    curl_easy_setopt(c, CURLOPT_FTP_SKIP_PASV_IP, 1L);
     curl_easy_setopt(c, CURLOPT_USERNAME, m_user.constData());
     curl_easy_setopt(c, CURLOPT_PASSWORD, m_password.constData());
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &FtpFetch::onWrite);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, this);
     m_transfer->onReply([this](const QString &line) {
         if (line.size() > 3 && line[3] != u'-')
-            m_lastReply = line.left(200).trimmed();
+            m_lastReply = ShownText::line(line, 200).trimmed();
     });
 }
 
@@ -72,7 +75,7 @@ QString FtpFetch::fetch(const QString &name, QIODevice &out, qint64 maxSize, qin
         m_stopped = true;
         return QStringLiteral("Abgebrochen.");
     case CURLE_FILESIZE_EXCEEDED:
-        return QStringLiteral("%1 ist größer als %2 Bytes.").arg(name).arg(maxSize);
+        return QStringLiteral("%1 ist größer als %2 Bytes.").arg(name, QString::number(maxSize));
     case CURLE_COULDNT_CONNECT:
         return QStringLiteral("Der Server lehnt die Verbindung ab.");
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -88,7 +91,7 @@ QString FtpFetch::fetch(const QString &name, QIODevice &out, qint64 maxSize, qin
         break;
     }
     if (m_tooLarge)
-        return QStringLiteral("%1 ist größer als %2 Bytes.").arg(name).arg(maxSize);
+        return QStringLiteral("%1 ist größer als %2 Bytes.").arg(name, QString::number(maxSize));
     if (m_writeFailed)
         return QStringLiteral("%1 kann nicht gespeichert werden: %2").arg(name, out.errorString());
     return QStringLiteral("%1: %2%3").arg(name, m_transfer->errorDetail(rc), reply);

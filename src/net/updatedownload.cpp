@@ -135,9 +135,7 @@ UpdateDownload::Result UpdateDownload::download()
         if (f.size >= 0 && got != f.size)
             return giveUp(Outcome::Failed,
                           QStringLiteral("Die Datei %1 hat %2 Bytes, angekündigt waren %3 Bytes.")
-                              .arg(f.name)
-                              .arg(got)
-                              .arg(f.size));
+                              .arg(f.name, QString::number(got), QString::number(f.size)));
         if (sizes[i] < 0)
             sizes[i] = got;
         done += got;
