@@ -44,11 +44,7 @@ QString line(QStringView text, qsizetype maxLength)
         QString piece;
         if (c == u'\t')
             piece = QStringLiteral(" ");
-        else if (c < 0x20)
-            piece = QChar(char16_t(0x2400 + c)); // the control pictures
-        else if (c == 0x7F)
-            piece = QChar(char16_t(0x2421));
-        else if (isHidden(c))
+        else if (isHidden(c)) // as a code: the fonts in use lack the control pictures
             piece = QStringLiteral("<U+") +
                     QString::number(uint(c), 16).toUpper().rightJustified(4, u'0') + u'>';
         else

@@ -18,8 +18,8 @@ inline constexpr qsizetype kMaxLineLength = 1000;
 bool isHidden(char32_t c);
 bool hasHidden(QStringView text);
 
-// One line: C0 controls as their control pictures ("␀", "␇", "␊"; a tab as a blank), every
-// other hidden character as "<U+202E>", a lone surrogate as "\uFFFD", cut at maxLength.
+// One line: a tab as a blank, every other hidden character as its code ("<U+0007>",
+// "<U+202E>"), a lone surrogate as "\uFFFD", cut at maxLength.
 QString line(QStringView text, qsizetype maxLength = kMaxLineLength);
 
 // Several lines, each as line(), at most maxLines of them; when more were given, one line

@@ -21,11 +21,11 @@ void TestShownText::line_data()
         << QStringLiteral("Grüße, 100 % – €") << QStringLiteral("Grüße, 100 % – €");
     QTest::newRow("format places stay as they are")
         << QStringLiteral("%2e%2e%2f%1") << QStringLiteral("%2e%2e%2f%1");
-    QTest::newRow("NUL, BEL, CR, LF as control pictures, tab as a blank")
+    QTest::newRow("NUL, BEL, CR, LF as their codes, tab as a blank")
         << QStringLiteral("a%1b\u0007c\r\nd\te").arg(QChar(0))
-        << QStringLiteral("a\u2400b\u2407c\u240D\u240Ad e");
+        << QStringLiteral("a<U+0000>b<U+0007>c<U+000D><U+000A>d e");
     QTest::newRow("DEL and a C1 control")
-        << QStringLiteral("a\u007Fb\u0085c") << QStringLiteral("a\u2421b<U+0085>c");
+        << QStringLiteral("a\u007Fb\u0085c") << QStringLiteral("a<U+007F>b<U+0085>c");
     QTest::newRow("direction override, isolate and marks")
         << QStringLiteral("abc\u202Etxt.exe \u2066x\u2069 \u200Fy\u200E")
         << QStringLiteral("abc<U+202E>txt.exe <U+2066>x<U+2069> <U+200F>y<U+200E>");

@@ -136,7 +136,7 @@ void TestFeedbackMail::control_characters_are_refused_data()
     const QString subject = QStringLiteral("Wunsch: tarvolo - Version: 1.0.0.0 - Hilfe");
     QTest::newRow("CR LF in an address")
         << QStringLiteral("a@example.org\r\nBcc: b@example.org") << subject
-        << QStringLiteral("Die Adresse \"a@example.org\u240D\u240ABcc: b@example.org\"");
+        << QStringLiteral("Die Adresse \"a@example.org<U+000D><U+000A>Bcc: b@example.org\"");
     QTest::newRow("LF alone in an address")
         << QStringLiteral("a@example.org\nRCPT TO:<b@example.org>") << subject
         << QStringLiteral("Die Adresse");

@@ -444,7 +444,7 @@ void TestFeedbackDialog::unsafe_input_is_refused_and_nothing_sent_data()
     QTest::addColumn<QString>("expectedStart");
     QTest::newRow("CR LF in the own address")
         << QStringLiteral("ich@example.org\r\nBcc: fremd@example.org") << QString()
-        << QStringLiteral("Die Adresse \"ich@example.org\u240D\u240ABcc: fremd@example.org\"");
+        << QStringLiteral("Die Adresse \"ich@example.org<U+000D><U+000A>Bcc: fremd@example.org\"");
     QTest::newRow("parameter behind the address")
         << QStringLiteral("me@example.org> NOTIFY=SUCCESS") << QString()
         << QStringLiteral("Die Adresse \"me@example.org> NOTIFY=SUCCESS\" ist keine gültige "

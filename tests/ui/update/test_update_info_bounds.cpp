@@ -161,7 +161,7 @@ void TestUpdateInfoBounds::server_text_is_shown_as_it_stands()
     const QStringList lines = info->toPlainText().split(u'\n');
     QVERIFY2(lines.contains(QStringLiteral("Herunterladen: %2e%2e%2f%1.txt")),
              qPrintable(lines.join(u'\n')));
-    QVERIFY2(lines.contains(QStringLiteral("eins\u2407zwei\u2400drei<U+202E>vier")),
+    QVERIFY2(lines.contains(QStringLiteral("eins<U+0007>zwei<U+0000>drei<U+202E>vier")),
              qPrintable(lines.join(u'\n')));
     QCOMPARE(gui.find<QLineEdit>(QStringLiteral("le_neue_Versionsnummer"))->text(),
              QStringLiteral("Neu<U+202E>txt.exe"));
