@@ -349,8 +349,8 @@ void TestFeedbackMail::a_slow_server_cannot_hold_the_send_past_its_bound_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("sent");
-    // every reply after 1.8 s, under the time-outs: the ten replies of the two connections
-    // would take 18 s, the bound is 5 s + 4 × 2 s
+    // every reply after 1.2 s, under the time-outs: the ten replies of the two connections
+    // would take 12 s, the bound is 3 s + 4 × 1.5 s
     QTest::newRow("every reply slow") << QStringLiteral("slow") << false;
     // the mail is accepted at once; only the goodbye waits (20 s)
     QTest::newRow("QUIT answered late") << QStringLiteral("slowquit") << true;
@@ -362,12 +362,12 @@ void TestFeedbackMail::a_slow_server_cannot_hold_the_send_past_its_bound()
     QFETCH(bool, sent);
     testsupport::LoopbackServer peer(
         QStringLiteral("smtpscript.py"),
-        {mode, mode == u"slow" ? QStringLiteral("1.8") : QStringLiteral("20")});
+        {mode, mode == u"slow" ? QStringLiteral("1.2") : QStringLiteral("20")});
     QVERIFY2(peer.isReady(), qPrintable(peer.output()));
     MailServerSettings server = serverAt(peer.port());
     // greeting and EHLO fall under the connect time-out
-    server.connectTimeoutMs = 5000;
-    server.replyTimeoutMs = 2000;
+    server.connectTimeoutMs = 3000;
+    server.replyTimeoutMs = 1500;
     const qint64 bound = server.connectTimeoutMs + 4 * server.replyTimeoutMs;
     QElapsedTimer took;
     took.start();
