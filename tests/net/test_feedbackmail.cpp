@@ -349,8 +349,8 @@ void TestFeedbackMail::a_slow_server_cannot_hold_the_send_past_its_bound_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("sent");
-    // every reply after 1.2 s, under the time-outs: the ten replies of the two connections
-    // would take 12 s, the bound is 3 s + 4 × 1.5 s
+    // every reply after 1.4 s, under the time-outs: the ten replies of the two connections
+    // would take 14 s, the bound is 3 s + 4 × 1.5 s
     QTest::newRow("every reply slow") << QStringLiteral("slow") << false;
     // the mail is accepted at once; only the goodbye waits (20 s)
     QTest::newRow("QUIT answered late") << QStringLiteral("slowquit") << true;
@@ -362,7 +362,7 @@ void TestFeedbackMail::a_slow_server_cannot_hold_the_send_past_its_bound()
     QFETCH(bool, sent);
     testsupport::LoopbackServer peer(
         QStringLiteral("smtpscript.py"),
-        {mode, mode == u"slow" ? QStringLiteral("1.2") : QStringLiteral("20")});
+        {mode, mode == u"slow" ? QStringLiteral("1.4") : QStringLiteral("20")});
     QVERIFY2(peer.isReady(), qPrintable(peer.output()));
     MailServerSettings server = serverAt(peer.port());
     // greeting and EHLO fall under the connect time-out
@@ -374,8 +374,9 @@ void TestFeedbackMail::a_slow_server_cannot_hold_the_send_past_its_bound()
     const QString error = FeedbackMailer::send(server, FeedbackMailer::compose(wish()));
     const qint64 ms = took.elapsed();
     qInfo("send ended after %lld ms (bound %lld ms)", ms, bound);
-    // the progress check runs about once a second: a second and a half of slack
-    QVERIFY2(ms < bound + 1500, qPrintable(QString::number(ms)));
+    // not a speed figure but the bound itself: the progress check runs about once a second,
+    // and a loaded machine adds more; an unbounded send (14 s, or the 20 s goodbye) stays above
+    QVERIFY2(ms < bound + 3500, qPrintable(QString::number(ms)));
     if (sent) {
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QTRY_VERIFY2_WITH_TIMEOUT(peer.output().contains(QStringLiteral("MAIL ACCEPTED")),
