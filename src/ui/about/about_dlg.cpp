@@ -45,6 +45,12 @@ Tdlg_about::Tdlg_about(const StartupSettings &settings, QWidget *parent)
             [this] { ErrorReport::guarded([this] { stp_aboutChange(); }); });
 }
 
+Tdlg_about::~Tdlg_about()
+{
+    // the player goes first, while the dialog is still whole: its tear-down waits for GStreamer
+    m_video->shutDown();
+}
+
 void Tdlg_about::setMainWindow(QWidget *window)
 {
     m_bildschirmfoto->setMainWindow(window);
@@ -70,6 +76,8 @@ QString Tdlg_about::f_Verzeichnis(quint8 byTyp) const
 
 QString Tdlg_about::videoFile() const
 {
+    if (!m_settings.helpVideo)
+        return {};
     return helpFolderFile(m_settings.programFile, QStringLiteral("pelvar.avi"));
 }
 

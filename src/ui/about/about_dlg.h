@@ -21,6 +21,7 @@ public:
     enum Page { PageBildschirmfoto = 0, PageVideo = 1, PageWunsch = 2, PageProgramm = 3 };
 
     explicit Tdlg_about(const StartupSettings &settings, QWidget *parent = nullptr);
+    ~Tdlg_about() override;
 
     // The window the screenshot shows.
     void setMainWindow(QWidget *window);
@@ -44,7 +45,7 @@ public:
     VideoPage *stp_Video() const { return m_video; }
     FeedbackPage *stp_Wunsch() const { return m_wunsch; }
     ProgramInfoPage *stp_Programm() const { return m_programm; }
-    // The help video beside the executable.
+    // The help video beside the executable; empty when the settings name none.
     QString videoFile() const;
 
     QString screenshotPath() const override;
