@@ -64,7 +64,7 @@ QTabWidget *Tdlg_about::stp_about() const
 void Tdlg_about::start(Page byRegister)
 {
     m_pages->setCurrentIndex(byRegister);
-    if (byRegister == PageVideo && QFileInfo(videoFile()).isFile())
+    if (byRegister == PageVideo && m_settings.helpVideo && QFileInfo(videoFile()).isFile())
         m_video->playFromStart(videoFile());
     exec();
 }
@@ -76,8 +76,6 @@ QString Tdlg_about::f_Verzeichnis(quint8 byTyp) const
 
 QString Tdlg_about::videoFile() const
 {
-    if (!m_settings.helpVideo)
-        return {};
     return helpFolderFile(m_settings.programFile, QStringLiteral("pelvar.avi"));
 }
 
@@ -102,7 +100,7 @@ void Tdlg_about::stp_aboutChange()
 {
     // restarts on every page change, whichever page is now selected
     const QString file = videoFile();
-    if (QFileInfo(file).isFile())
+    if (m_settings.helpVideo && QFileInfo(file).isFile())
         m_video->playFromStart(file);
 }
 

@@ -45,7 +45,7 @@ public:
     VideoPage *stp_Video() const { return m_video; }
     FeedbackPage *stp_Wunsch() const { return m_wunsch; }
     ProgramInfoPage *stp_Programm() const { return m_programm; }
-    // The help video beside the executable; empty when the settings name none.
+    // The help video beside the executable.
     QString videoFile() const;
 
     QString screenshotPath() const override;

@@ -140,11 +140,9 @@ void TestVideo::without_a_video_page_changes_start_no_player()
     settings.helpVideo = helpVideo;
     Gui gui(settings);
     Tdlg_about *dlg = gui.startup().dlg_about();
-    QVERIFY(!QFileInfo(dlg->videoFile()).isFile());
     if (inFolderWithoutVideo)
         QCOMPARE(dlg->videoFile(), folder.filePath(QStringLiteral("Hilfedatei/pelvar.avi")));
-    else
-        QVERIFY(dlg->videoFile().isEmpty());
+    QCOMPARE(QFileInfo(dlg->videoFile()).isFile(), !inFolderWithoutVideo);
     openAbout(gui, [&](QWidget *) {
         for (int page : {1, 0, 3, 1, 2})
             clickTab(dlg->stp_about(), page);
