@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: all deps configure build run test bench screenshots install package clean
+.PHONY: all deps configure build run test soak bench screenshots install package clean
 
 all: build
 
@@ -21,6 +21,11 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+# Not part of `make test`: the about dialog's GUI tests and the page tests, SOAK_ROUNDS times each.
+SOAK_ROUNDS ?= 200
+soak: build
+	@scripts/soak.sh $(BUILD) $(SOAK_ROUNDS) $(JOBS)
 
 bench: configure
 	@cmake --build $(BUILD) -j$(JOBS) --target tarvolo_bench

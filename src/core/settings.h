@@ -30,6 +30,10 @@ struct StartupSettings
 
     QUrl website;
 
+    // The about dialog plays Hilfedatei/pelvar.avi; false names no video at all (GUI tests that
+    // do not test the video start no player).
+    bool helpVideo = true;
+
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 
     static StartupSettings defaults();

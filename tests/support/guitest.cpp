@@ -29,6 +29,7 @@ StartupSettings testSettings()
     s.mailConnectTimeoutMs = 2000;
     s.mailReplyTimeoutMs = 2000;
     s.website = QUrl();
+    s.helpVideo = false; // a test of the video asks for it
     s.now = [] { return QDateTime(QDate(2026, 12, 11), QTime(12, 0, 0)); };
     return s;
 }

@@ -13,7 +13,7 @@ class Tf_Menue;
 namespace testsupport {
 
 // Settings for a test run: the built executable, the update check pointed at a closed loopback
-// port, short time-outs, a fixed clock.
+// port, short time-outs, a fixed clock, no help video.
 StartupSettings testSettings();
 
 // The real start-up of the program, offscreen, torn down by the destructor.

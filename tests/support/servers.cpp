@@ -1,5 +1,6 @@
 #include "support/servers.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTcpServer>
 
@@ -28,7 +29,8 @@ LoopbackServer::LoopbackServer(const QString &script, const QStringList &argumen
     if (!m_process->waitForStarted(5000))
         return;
     QByteArray line;
-    while (m_process->waitForReadyRead(10000)) {
+    const QDeadlineTimer limit(20000); // a peer that talks but never gets ready
+    while (!limit.hasExpired() && m_process->waitForReadyRead(10000)) {
         while (m_process->canReadLine()) {
             line = m_process->readLine().trimmed();
             if (line.startsWith("READY ")) {

@@ -45,6 +45,12 @@ Tdlg_about::Tdlg_about(const StartupSettings &settings, QWidget *parent)
             [this] { ErrorReport::guarded([this] { stp_aboutChange(); }); });
 }
 
+Tdlg_about::~Tdlg_about()
+{
+    // the player goes first, while the dialog is still whole: its tear-down waits for GStreamer
+    m_video->shutDown();
+}
+
 void Tdlg_about::setMainWindow(QWidget *window)
 {
     m_bildschirmfoto->setMainWindow(window);
@@ -58,7 +64,7 @@ QTabWidget *Tdlg_about::stp_about() const
 void Tdlg_about::start(Page byRegister)
 {
     m_pages->setCurrentIndex(byRegister);
-    if (byRegister == PageVideo && QFileInfo(videoFile()).isFile())
+    if (byRegister == PageVideo && m_settings.helpVideo && QFileInfo(videoFile()).isFile())
         m_video->playFromStart(videoFile());
     exec();
 }
@@ -94,7 +100,7 @@ void Tdlg_about::stp_aboutChange()
 {
     // restarts on every page change, whichever page is now selected
     const QString file = videoFile();
-    if (QFileInfo(file).isFile())
+    if (m_settings.helpVideo && QFileInfo(file).isFile())
         m_video->playFromStart(file);
 }
 

@@ -21,6 +21,7 @@ public:
     enum Page { PageBildschirmfoto = 0, PageVideo = 1, PageWunsch = 2, PageProgramm = 3 };
 
     explicit Tdlg_about(const StartupSettings &settings, QWidget *parent = nullptr);
+    ~Tdlg_about() override;
 
     // The window the screenshot shows.
     void setMainWindow(QWidget *window);

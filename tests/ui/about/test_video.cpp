@@ -12,6 +12,16 @@ using abouttest::clickTab;
 using abouttest::openAbout;
 using testsupport::Gui;
 
+namespace {
+
+StartupSettings withVideo(StartupSettings s = testsupport::testSettings())
+{
+    s.helpVideo = true;
+    return s;
+}
+
+} // namespace
+
 class TestVideo : public QObject
 {
     Q_OBJECT
@@ -23,13 +33,14 @@ private Q_SLOTS:
     void first_opening_does_not_start_the_video();
     void video_tab_starts_from_the_beginning_and_leaving_starts_again();
     void quick_page_changes_leave_the_video_playing_from_its_beginning();
-    void without_the_file_page_changes_do_nothing();
+    void without_a_video_page_changes_start_no_player_data();
+    void without_a_video_page_changes_start_no_player();
     void a_player_error_reaches_the_error_report();
 };
 
 void TestVideo::the_help_video_lies_beside_the_executable()
 {
-    Gui gui;
+    Gui gui(withVideo());
     Tdlg_about *dlg = gui.startup().dlg_about();
     const QString expected =
         QFileInfo(QStringLiteral(TARVOLO_EXECUTABLE)).absolutePath() + "/Hilfedatei/pelvar.avi";
@@ -41,7 +52,7 @@ void TestVideo::the_help_video_lies_beside_the_executable()
 
 void TestVideo::first_opening_does_not_start_the_video()
 {
-    Gui gui;
+    Gui gui(withVideo());
     Tdlg_about *dlg = gui.startup().dlg_about();
     QVERIFY(!dlg->stp_Video()->mp_Video()); // not made at start
     openAbout(gui, [&](QWidget *modal) {
@@ -54,13 +65,14 @@ void TestVideo::first_opening_does_not_start_the_video()
 
 void TestVideo::video_tab_starts_from_the_beginning_and_leaving_starts_again()
 {
-    Gui gui;
+    Gui gui(withVideo());
     Tdlg_about *dlg = gui.startup().dlg_about();
     openAbout(gui, [&](QWidget *) {
         clickTab(dlg->stp_about(), Tdlg_about::PageVideo);
         QCOMPARE(dlg->stp_about()->currentIndex(), int(Tdlg_about::PageVideo));
+        // made once GStreamer is set up, which the click does not wait for
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->stp_Video()->mp_Video(), 20000);
         QMediaPlayer *player = dlg->stp_Video()->mp_Video();
-        QVERIFY(player);
         QCOMPARE(player->objectName(), QStringLiteral("mp_Video"));
         QCOMPARE(player->source(), QUrl::fromLocalFile(dlg->videoFile()));
         auto *screen = qobject_cast<QVideoWidget *>(player->videoOutput());
@@ -86,7 +98,7 @@ void TestVideo::video_tab_starts_from_the_beginning_and_leaving_starts_again()
 
 void TestVideo::quick_page_changes_leave_the_video_playing_from_its_beginning()
 {
-    Gui gui;
+    Gui gui(withVideo());
     Tdlg_about *dlg = gui.startup().dlg_about();
     openAbout(gui, [&](QWidget *) {
         // tab clicks faster than the video loads: each asks for a restart while the pipeline is
@@ -96,8 +108,8 @@ void TestVideo::quick_page_changes_leave_the_video_playing_from_its_beginning()
             QCoreApplication::processEvents();
             clickTab(dlg->stp_about(), Tdlg_about::PageProgramm);
         }
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->stp_Video()->mp_Video(), 20000);
         QMediaPlayer *player = dlg->stp_Video()->mp_Video();
-        QVERIFY(player);
         QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), QMediaPlayer::PlayingState, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(player->position() >= 1000, 20000);
         const qint64 before = player->position();
@@ -109,17 +121,33 @@ void TestVideo::quick_page_changes_leave_the_video_playing_from_its_beginning()
     QVERIFY(MessageBoxes::shown().isEmpty());
 }
 
-void TestVideo::without_the_file_page_changes_do_nothing()
+void TestVideo::without_a_video_page_changes_start_no_player_data()
 {
+    QTest::addColumn<bool>("helpVideo");
+    QTest::addColumn<bool>("inFolderWithoutVideo");
+    QTest::newRow("the settings name no video") << false << false;
+    QTest::newRow("the file is missing") << true << true;
+}
+
+void TestVideo::without_a_video_page_changes_start_no_player()
+{
+    QFETCH(bool, helpVideo);
+    QFETCH(bool, inFolderWithoutVideo);
     QTemporaryDir folder;
-    Gui gui(abouttest::linkedProgram(folder, QStringLiteral("tarvolo")));
+    StartupSettings settings = inFolderWithoutVideo
+                                   ? abouttest::linkedProgram(folder, QStringLiteral("tarvolo"))
+                                   : testsupport::testSettings();
+    settings.helpVideo = helpVideo;
+    Gui gui(settings);
     Tdlg_about *dlg = gui.startup().dlg_about();
-    QVERIFY(!QFileInfo::exists(dlg->videoFile()));
-    QCOMPARE(dlg->videoFile(), folder.filePath(QStringLiteral("Hilfedatei/pelvar.avi")));
+    if (inFolderWithoutVideo)
+        QCOMPARE(dlg->videoFile(), folder.filePath(QStringLiteral("Hilfedatei/pelvar.avi")));
+    QCOMPARE(QFileInfo(dlg->videoFile()).isFile(), !inFolderWithoutVideo);
     openAbout(gui, [&](QWidget *) {
         for (int page : {1, 0, 3, 1, 2})
             clickTab(dlg->stp_about(), page);
         QCOMPARE(dlg->stp_about()->currentIndex(), int(Tdlg_about::PageWunsch));
+        QTest::qWait(50); // a player would be made on the next turn of the event loop
     });
     QVERIFY(!dlg->stp_Video()->mp_Video());
     QVERIFY(MessageBoxes::shown().isEmpty());
@@ -134,7 +162,7 @@ void TestVideo::a_player_error_reaches_the_error_report()
     broken.write("kein Video, nur Text\n");
     broken.close();
     MessageBoxes::setAnswerer([](const MessageBoxInfo &) { return QMessageBox::Ok; });
-    Gui gui(abouttest::linkedProgram(folder, QStringLiteral("tarvolo")));
+    Gui gui(withVideo(abouttest::linkedProgram(folder, QStringLiteral("tarvolo"))));
     Tdlg_about *dlg = gui.startup().dlg_about();
     openAbout(gui, [&](QWidget *) {
         clickTab(dlg->stp_about(), Tdlg_about::PageVideo);

@@ -239,13 +239,16 @@ void TestInstall::installed_program_finds_its_help()
 
 void TestInstall::installed_program_finds_its_video()
 {
-    Gui gui(installedSettings());
+    StartupSettings settings = installedSettings();
+    settings.helpVideo = true;
+    Gui gui(settings);
     Tdlg_about *dlg = gui.startup().dlg_about();
     QCOMPARE(dlg->videoFile(), installed(kVideo));
     abouttest::openAbout(gui, [&](QWidget *) {
         abouttest::clickTab(dlg->stp_about(), Tdlg_about::PageVideo);
+        // made once GStreamer is set up, which the click does not wait for
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->stp_Video()->mp_Video(), 20000);
         QMediaPlayer *player = dlg->stp_Video()->mp_Video();
-        QVERIFY(player);
         QCOMPARE(player->source(), QUrl::fromLocalFile(installed(kVideo)));
         QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), QMediaPlayer::PlayingState, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(player->position() > 0, 20000);
