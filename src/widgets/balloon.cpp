@@ -1,5 +1,6 @@
 #include "widgets/balloon.h"
 
+#include "widgets/look.h"
 #include "widgets/numberedit.h"
 
 #include <QApplication>
@@ -25,10 +26,30 @@ QFont balloonFont()
 }
 } // namespace
 
-BalloonStyle::BalloonStyle(const QString &name, const QColor &border, Icon icon, QObject *parent)
-    : QObject(parent), m_border(border), m_icon(icon)
+BalloonStyle::BalloonStyle(Kind kind, QObject *parent) : QObject(parent)
 {
-    setObjectName(name);
+    switch (kind) {
+    case Kind::Warnung:
+        setObjectName(QStringLiteral("tt_Warnung"));
+        m_border = look::orange;
+        m_icon = Icon::Warning;
+        break;
+    case Kind::Error:
+        setObjectName(QStringLiteral("tt_Error"));
+        m_border = look::red;
+        m_icon = Icon::Error;
+        break;
+    case Kind::Info:
+        setObjectName(QStringLiteral("tt_Info"));
+        m_border = look::grey;
+        m_icon = Icon::Information;
+        break;
+    case Kind::Gueltig:
+        setObjectName(QStringLiteral("tt_gültig"));
+        m_border = look::green;
+        m_icon = Icon::None;
+        break;
+    }
 }
 
 Balloon::Balloon(NumberEdit *field, const QString &text, const BalloonStyle &style)

@@ -16,14 +16,16 @@ class BalloonStyle : public QObject
 
 public:
     enum class Icon { None, Information, Warning, Error };
-    BalloonStyle(const QString &name, const QColor &border, Icon icon, QObject *parent = nullptr);
+    // The program's four styles, each named as the component that holds it (tt_Warnung, ...).
+    enum class Kind { Warnung, Error, Info, Gueltig };
+    explicit BalloonStyle(Kind kind, QObject *parent = nullptr);
 
     QColor borderColor() const { return m_border; }
     Icon icon() const { return m_icon; }
 
 private:
     QColor m_border;
-    Icon m_icon;
+    Icon m_icon = Icon::None;
 };
 
 // The callout beside a number field, drawn over the window's other controls.

@@ -1,13 +1,10 @@
 #include "widgets/inputcheck.h"
 
 #include "widgets/balloon.h"
+#include "widgets/look.h"
 #include "widgets/numberedit.h"
 
 #include <QCheckBox>
-
-namespace {
-const QColor kPassed(0, 128, 0);
-}
 
 void InputCheck::setStyles(const BalloonStyle *warning, const BalloonStyle *error)
 {
@@ -19,10 +16,9 @@ bool InputCheck::p_Eingabe_Prüfen(NumberEdit *kEdit, double doFraglich, double 
 {
     if (m_flag && m_flag->isChecked())
         return false;
-    static const BalloonStyle fallbackWarning(QStringLiteral("tt_Warnung"), QColor(255, 128, 0),
-                                              BalloonStyle::Icon::Warning);
-    static const BalloonStyle fallbackError(QStringLiteral("tt_Error"), QColor(255, 0, 0),
-                                            BalloonStyle::Icon::Error);
+    // the container's styles once it is set up; the same definitions before that
+    static const BalloonStyle fallbackWarning(BalloonStyle::Kind::Warnung);
+    static const BalloonStyle fallbackError(BalloonStyle::Kind::Error);
     const double v = kEdit->strict();
     const bool questionable = v >= doFraglich && v < doUnmöglich;
     const bool impossible = v >= doUnmöglich;
@@ -34,7 +30,7 @@ bool InputCheck::p_Eingabe_Prüfen(NumberEdit *kEdit, double doFraglich, double 
                              m_error ? *m_error : fallbackError);
     if (!questionable && !impossible) {
         BalloonService::remove(kEdit);
-        kEdit->setBorderColor(kPassed);
+        kEdit->setBorderColor(look::green);
         return true;
     }
     if (questionable)

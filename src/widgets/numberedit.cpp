@@ -1,5 +1,7 @@
 #include "widgets/numberedit.h"
 
+#include "widgets/look.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -13,9 +15,6 @@
 #include <QValidator>
 
 namespace {
-
-const QColor kFocusText(59, 59, 59);
-const QColor kResultBackground(192, 192, 192);
 
 std::string utf8(const QString &s)
 {
@@ -80,7 +79,7 @@ NumberEdit::NumberEdit(const QString &name, int decimals, calc::FieldKind kind, 
     setText(shown(QStringLiteral("0")));
     if (role == Role::Result) {
         setReadOnly(true);
-        setBackground(kResultBackground);
+        setBackground(look::silver);
     } else {
         setValidator(new NumberValidator(kind == calc::FieldKind::Money, this));
     }
@@ -160,7 +159,7 @@ void NumberEdit::setTextColor(const QColor &color)
 void NumberEdit::updateTextColor()
 {
     QPalette p = palette();
-    QColor c = m_hasFocus ? kFocusText : m_textColor;
+    QColor c = m_hasFocus ? look::focusText : m_textColor;
     if (!c.isValid())
         c = QPalette().color(QPalette::Text);
     p.setColor(QPalette::Text, c);

@@ -1,15 +1,13 @@
 #include "widgets/sectionbox.h"
 
+#include "widgets/look.h"
+
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QVBoxLayout>
 
-namespace {
-const QColor kNavy(0, 0, 128);
-}
-
 SectionBox::SectionBox(const QString &name, const QString &caption, bool checkable, QWidget *parent)
-    : QGroupBox(caption, parent), m_content(new QWidget(this)), m_captionColor(kNavy)
+    : QGroupBox(caption, parent), m_content(new QWidget(this)), m_captionColor(look::navy)
 {
     setObjectName(name);
     if (checkable) {

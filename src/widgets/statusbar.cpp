@@ -1,5 +1,7 @@
 #include "widgets/statusbar.h"
 
+#include "widgets/look.h"
+
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMouseEvent>
@@ -8,7 +10,6 @@
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
 // the separator line drawn at a panel's right edge, and a pixel beside it
 constexpr int kSeparatorRoom = 2;
 
@@ -44,9 +45,7 @@ StatusBar::StatusBar(const QUrl &website, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("osb_Statusbar"));
     setFixedHeight(19);
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, kNavy);
-    setPalette(p);
+    look::setTextColor(this, look::navy);
     m_scale = logicalDpiX() / 96.0;
 
     const QStringList texts = {

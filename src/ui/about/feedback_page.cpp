@@ -3,6 +3,7 @@
 #include "net/mailcomponents.h"
 #include "widgets/blockingwait.h"
 #include "widgets/errorreport.h"
+#include "widgets/look.h"
 #include "widgets/messageboxes.h"
 
 #include <QApplication>
@@ -55,9 +56,7 @@ FeedbackPage::FeedbackPage(FeedbackContext &context, QWidget *parent)
     QFont bold = m_beschreibungLabel->font();
     bold.setBold(true);
     m_beschreibungLabel->setFont(bold);
-    QPalette navy = m_beschreibungLabel->palette();
-    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    m_beschreibungLabel->setPalette(navy);
+    look::setTextColor(m_beschreibungLabel, look::navy);
 
     m_beschreibung = new QPlainTextEdit;
     m_beschreibung->setObjectName(QStringLiteral("m_Beschreibung"));

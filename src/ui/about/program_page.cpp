@@ -1,5 +1,6 @@
 #include "ui/about/program_page.h"
 
+#include "widgets/look.h"
 #include "widgets/programicon.h"
 
 #include <QFrame>
@@ -11,8 +12,6 @@
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-
 QLabel *navyLabel(const QString &name, const QString &text, int pointSize)
 {
     auto *label = new QLabel(text);
@@ -20,9 +19,7 @@ QLabel *navyLabel(const QString &name, const QString &text, int pointSize)
     QFont f(QStringLiteral("Tahoma"), pointSize);
     f.setBold(true);
     label->setFont(f);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, kNavy);
-    label->setPalette(p);
+    look::setTextColor(label, look::navy);
     return label;
 }
 

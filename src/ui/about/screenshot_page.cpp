@@ -3,6 +3,7 @@
 #include "core/folders.h"
 #include "core/settings.h"
 #include "widgets/errorreport.h"
+#include "widgets/look.h"
 #include "widgets/picturebox.h"
 
 #include <QApplication>
@@ -19,16 +20,6 @@
 #include <stdexcept>
 
 namespace {
-
-const QColor kNavy(0, 0, 128);
-
-void setNavyText(QWidget *w)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, kNavy);
-    p.setColor(QPalette::ButtonText, kNavy);
-    w->setPalette(p);
-}
 
 [[noreturn]] void fail(const QString &text)
 {
@@ -81,8 +72,8 @@ ScreenshotPage::ScreenshotPage(const StartupSettings &settings, QWidget *parent)
     m_strech->setObjectName(QStringLiteral("cb_Strech"));
     m_proportional = new QCheckBox(QStringLiteral("Proportion beibehalten"));
     m_proportional->setObjectName(QStringLiteral("cb_proportional"));
-    setNavyText(m_strech);
-    setNavyText(m_proportional);
+    look::setTextColor(m_strech, look::navy, {QPalette::WindowText, QPalette::ButtonText});
+    look::setTextColor(m_proportional, look::navy, {QPalette::WindowText, QPalette::ButtonText});
     auto *topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(4, 0, 4, 0);
     topLayout->setSpacing(16);
@@ -99,7 +90,7 @@ ScreenshotPage::ScreenshotPage(const StartupSettings &settings, QWidget *parent)
     bottom->setFixedHeight(28);
     m_button = new QPushButton(QStringLiteral("Bildschirmfoto"));
     m_button->setObjectName(QStringLiteral("b_Bildschirmfoto"));
-    setNavyText(m_button);
+    look::setTextColor(m_button, look::navy, {QPalette::WindowText, QPalette::ButtonText});
     m_path = new QLineEdit(bottom);
     m_path->setObjectName(QStringLiteral("e_Bildverzeichnis"));
     m_path->hide();

@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
@@ -249,30 +248,4 @@ void HolidayDialog::refresh()
                           .arg(holidays.size())
                           .arg(m_onWorkingDays));
     m_uebernehmen->setEnabled(!holidays.empty());
-}
-
-QIcon holidayCalendarIcon()
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    // the sheet
-    p.setPen(QColor(96, 96, 96));
-    p.setBrush(Qt::white);
-    p.drawRect(1, 2, 13, 13);
-    // its red head with the two rings
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(200, 0, 0));
-    p.drawRect(2, 3, 12, 3);
-    p.setBrush(QColor(64, 64, 64));
-    p.drawRect(4, 1, 2, 3);
-    p.drawRect(10, 1, 2, 3);
-    // the days, one of them a red holiday
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 4; ++column) {
-            const bool holiday = row == 1 && column == 2;
-            p.setBrush(holiday ? QColor(200, 0, 0) : QColor(0, 0, 128));
-            p.drawRect(3 + column * 3, 7 + row * 3, 2, 2);
-        }
-    return QIcon(pm);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QIcon>
 #include <QList>
 
 class QCheckBox;
@@ -56,6 +55,3 @@ private:
     QPushButton *m_abbrechen = nullptr;
     int m_onWorkingDays = 0;
 };
-
-// The picture of the button that opens the dialog: a small calendar sheet.
-QIcon holidayCalendarIcon();

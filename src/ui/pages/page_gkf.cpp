@@ -5,7 +5,9 @@
 #include "ui/pages/holidaydialog.h"
 #include "ui/print/printbutton.h"
 #include "widgets/errorreport.h"
+#include "widgets/icons.h"
 #include "widgets/inputcheck.h"
+#include "widgets/look.h"
 #include "widgets/numberedit.h"
 #include "widgets/sectionbox.h"
 #include "widgets/spinarrows.h"
@@ -19,14 +21,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kRed(255, 0, 0);
 // what the window gains or loses when a section opens or collapses
 constexpr int kWindowStep = 55;
 // the index of the stretch below the boxes in the page's layout
@@ -40,14 +39,6 @@ std::string utf8(const NumberEdit *e)
 void put(NumberEdit *e, const std::string &shown)
 {
     e->setNumberText(QString::fromStdString(shown));
-}
-
-void setNavy(QWidget *w)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, kNavy);
-    p.setColor(QPalette::Text, kNavy);
-    w->setPalette(p);
 }
 
 QGridLayout *fieldGrid(SectionBox *box, int columns)
@@ -104,14 +95,14 @@ NumberEdit *DowntimePage::addField(QGridLayout *grid, int row, int column, const
 {
     auto *field = new NumberEdit(name, decimals, calc::FieldKind::Decimal,
                                  result ? NumberEdit::Role::Result : NumberEdit::Role::Input);
-    field->setTextColor(kNavy);
+    field->setTextColor(look::navy);
     field->setAlignment(alignment | Qt::AlignVCenter);
     if (!hint.isEmpty())
         field->setToolTip(hint);
     if (result)
         field->setFocusPolicy(Qt::ClickFocus);
     auto *caption = new QLabel(label);
-    setNavy(caption);
+    look::setTextColor(caption, look::navy);
     caption->setBuddy(field);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     grid->addWidget(caption, row, column);
@@ -189,10 +180,11 @@ void DowntimePage::buildFeiertage()
     m_bundesland->setCurrentIndex(-1);
     m_bundesland->lineEdit()->setPlaceholderText(QStringLiteral("Bundesland auswählen"));
     m_bundesland->setToolTip(QStringLiteral("In welchem Bundesland sitzt die Firma?"));
-    setNavy(m_bundesland);
-    setNavy(m_bundesland->lineEdit());
+    look::setTextColor(m_bundesland, look::navy, {QPalette::WindowText, QPalette::Text});
+    look::setTextColor(m_bundesland->lineEdit(), look::navy,
+                       {QPalette::WindowText, QPalette::Text});
     auto *caption = new QLabel(QStringLiteral("Bundesland"));
-    setNavy(caption);
+    look::setTextColor(caption, look::navy);
     caption->setBuddy(m_bundesland);
     grid->addWidget(caption, 0, 0);
     grid->addWidget(m_bundesland, 1, 0);
@@ -203,7 +195,7 @@ void DowntimePage::buildFeiertage()
     m_feiertagskalender = new QToolButton;
     m_feiertagskalender->setObjectName(QStringLiteral("sb_GKF_Feiertagskalender"));
     m_feiertagskalender->setToolTip(QStringLiteral("Feiertage eines Jahres nachzählen"));
-    m_feiertagskalender->setIcon(holidayCalendarIcon());
+    m_feiertagskalender->setIcon(look::holidayCalendarIcon());
     m_feiertagskalender->setAutoRaise(true);
     m_feiertagskalender->setFocusPolicy(Qt::NoFocus);
     auto *beside = new QWidget;
@@ -249,7 +241,7 @@ void DowntimePage::buildErgebnis()
     m_zwischenablage = new QToolButton;
     m_zwischenablage->setObjectName(QStringLiteral("sb_GKF_Zwischenablage"));
     m_zwischenablage->setToolTip(QStringLiteral("In die Zwischenablage kopieren."));
-    m_zwischenablage->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    m_zwischenablage->setIcon(look::clipboardIcon());
     m_zwischenablage->setAutoRaise(true);
     m_zwischenablage->setFocusPolicy(Qt::NoFocus);
     m_drucken = makePrintButton(QStringLiteral("sb_GKF_Drucken"));
@@ -513,7 +505,7 @@ void DowntimePage::gb_GKF_FeiertageCheckBoxClick()
         return;
     }
     collapseSection(m_gbFeiertage);
-    m_gbFeiertage->setCaptionColor(m_feiertage->lenient() > 0 ? kRed : kNavy);
+    m_gbFeiertage->setCaptionColor(m_feiertage->lenient() > 0 ? look::red : look::navy);
 }
 
 void DowntimePage::f_Feld_ausgefüllt(SectionBox *kGroupBox, NumberEdit *kWert1, NumberEdit *kWert2,
@@ -523,7 +515,7 @@ void DowntimePage::f_Feld_ausgefüllt(SectionBox *kGroupBox, NumberEdit *kWert1,
     for (const NumberEdit *e : {kWert1, kWert2, kWert3})
         filled = filled || (e && e->lenient() > 0);
     // hidden deductions must not be forgotten
-    kGroupBox->setCaptionColor(filled ? kRed : kNavy);
+    kGroupBox->setCaptionColor(filled ? look::red : look::navy);
 }
 
 void DowntimePage::openSection(SectionBox *box, QWidget *focus)

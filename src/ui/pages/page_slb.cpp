@@ -4,7 +4,9 @@
 #include "calc/minimumwage.h"
 #include "ui/print/printbutton.h"
 #include "widgets/errorreport.h"
+#include "widgets/icons.h"
 #include "widgets/inputcheck.h"
+#include "widgets/look.h"
 #include "widgets/numberedit.h"
 
 #include <QApplication>
@@ -14,15 +16,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QScopedValueRollback>
 #include <QToolButton>
 
 namespace {
-
-const QColor kNavy(0, 0, 128);
-const QColor kSetAside(192, 192, 192);
-const QColor kDarkRed(139, 0, 0);
 
 constexpr int kEuroWidth = 96;
 constexpr int kProzentWidth = 60;
@@ -30,34 +27,6 @@ constexpr int kProzentWidth = 60;
 QString text(const std::string &s)
 {
     return QString::fromStdString(s);
-}
-
-void paintNavy(QWidget *w)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, kNavy);
-    w->setPalette(p);
-}
-
-// The clipboard button's picture: a board with a sheet of paper and a clip.
-QIcon clipboardIcon()
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(QColor(96, 64, 32));
-    p.setBrush(QColor(176, 128, 72));
-    p.drawRect(2, 2, 11, 13);
-    p.setPen(QColor(128, 128, 128));
-    p.setBrush(Qt::white);
-    p.drawRect(4, 4, 7, 9);
-    p.setPen(QColor(0, 0, 128));
-    for (int y : {7, 9, 11})
-        p.drawLine(5, y, 9, y);
-    p.setPen(QColor(64, 64, 64));
-    p.setBrush(QColor(200, 200, 200));
-    p.drawRect(5, 0, 5, 3);
-    return QIcon(pm);
 }
 
 } // namespace
@@ -81,7 +50,7 @@ HourlyRatePage::HourlyRatePage(InputCheck &check, const StartupSettings &setting
 
     m_zwischenablage = new QToolButton;
     m_zwischenablage->setObjectName(QStringLiteral("sb_SLB_Zwischenablage"));
-    m_zwischenablage->setIcon(clipboardIcon());
+    m_zwischenablage->setIcon(look::clipboardIcon());
     m_zwischenablage->setToolTip(QStringLiteral("In die Zwischenablage kopieren."));
     m_zwischenablage->setAutoRaise(true);
     m_zwischenablage->setFocusPolicy(Qt::NoFocus);
@@ -89,9 +58,7 @@ HourlyRatePage::HourlyRatePage(InputCheck &check, const StartupSettings &setting
 
     m_mindestlohn = new QLabel;
     m_mindestlohn->setObjectName(QStringLiteral("l_SLB_Mindestlohn"));
-    QPalette warning = m_mindestlohn->palette();
-    warning.setColor(QPalette::WindowText, kDarkRed);
-    m_mindestlohn->setPalette(warning);
+    look::setTextColor(m_mindestlohn, look::darkRed);
     // the line is kept while empty, so the page does not jump when the hint comes and goes; a
     // wider font wraps the hint instead of widening the window
     m_mindestlohn->setMinimumHeight(m_mindestlohn->fontMetrics().height());
@@ -99,7 +66,7 @@ HourlyRatePage::HourlyRatePage(InputCheck &check, const StartupSettings &setting
 
     m_nurEinFeld = new QCheckBox(QStringLiteral("pro Bereich nur Euro oder %"));
     m_nurEinFeld->setObjectName(QStringLiteral("cb_nur_ein_Feld"));
-    paintNavy(m_nurEinFeld);
+    look::setTextColor(m_nurEinFeld, look::navy);
 
     // thresholds of the input check: Euro per hour, percent of the wage
     const struct
@@ -150,7 +117,7 @@ QLabel *HourlyRatePage::addLabel(const QString &name, const QString &caption)
     // no buddy: the label shows its text as it stands, "&" included
     auto *label = new QLabel(caption);
     label->setObjectName(name);
-    paintNavy(label);
+    look::setTextColor(label, look::navy);
     return label;
 }
 
@@ -303,7 +270,7 @@ void HourlyRatePage::p_bearbeiten(NumberEdit *kEdit, bool boBearbeiten)
         kEdit->setBackground(QColor()); // the window colour
         return;
     }
-    kEdit->setBackground(kSetAside);
+    kEdit->setBackground(look::silver);
     kEdit->setNumberText(QStringLiteral("0,00"));
 }
 

@@ -5,6 +5,8 @@
 #include "ui/pages/datefield.h"
 #include "ui/print/printbutton.h"
 #include "widgets/errorreport.h"
+#include "widgets/icons.h"
+#include "widgets/look.h"
 #include "widgets/numberedit.h"
 
 #include <QCheckBox>
@@ -13,7 +15,6 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -21,9 +22,6 @@
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kMissingValue(255, 205, 155);
-const QColor kDarkRed(139, 0, 0);
 const QDate kInitialDate(2023, 3, 27);
 constexpr int kSmallButton = 24;
 
@@ -37,58 +35,18 @@ QDate toQDate(const calc::Date &d)
     return QDate(d.year, d.month, d.day);
 }
 
-void setForeground(QWidget *w, const QColor &color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    w->setPalette(p);
-}
-
 // The field with its label above it.
 QLayout *labelled(const QString &text, QWidget *field, bool navyLabel = true)
 {
     auto *label = new QLabel(text);
     label->setBuddy(field);
     if (navyLabel)
-        setForeground(label, kNavy);
+        look::setTextColor(label, look::navy);
     auto *box = new QVBoxLayout;
     box->setSpacing(2);
     box->addWidget(label);
     box->addWidget(field);
     return box;
-}
-
-QIcon plusIcon()
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 128, 0));
-    p.drawRect(6, 2, 4, 12);
-    p.drawRect(2, 6, 12, 4);
-    return QIcon(pm);
-}
-
-QIcon clipboardIcon()
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(96, 64, 32));
-    p.setBrush(QColor(176, 128, 72));
-    p.drawRoundedRect(QRectF(2.5, 2.5, 11, 13), 1.5, 1.5);
-    p.setPen(QColor(128, 128, 128));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(4.5, 5.5, 7, 8));
-    p.setPen(QColor(64, 64, 64));
-    p.setBrush(QColor(160, 160, 160));
-    p.drawRoundedRect(QRectF(5.5, 0.5, 5, 3), 1, 1);
-    p.setPen(QColor(0, 0, 128));
-    p.drawLine(QPointF(6, 8), QPointF(10, 8));
-    p.drawLine(QPointF(6, 10.5), QPointF(10, 10.5));
-    return QIcon(pm);
 }
 
 QToolButton *pictureButton(const QString &name, const QIcon &icon)
@@ -125,21 +83,21 @@ VacationPage::VacationPage(const StartupSettings &settings, QWidget *parent)
     m_monate = resultField(QStringLiteral("le_U_Monate"));
     m_schwerb = new QCheckBox(QStringLiteral("Schwerbehinter nach §208"));
     m_schwerb->setObjectName(QStringLiteral("cb_U_Schwerb"));
-    setForeground(m_schwerb, kNavy);
+    look::setTextColor(m_schwerb, look::navy);
     m_berechnen = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
                                   QStringLiteral("rechnen"));
     m_berechnen->setObjectName(QStringLiteral("b_Berechnen"));
     m_anspruch = resultField(QStringLiteral("le_U_Anspruch"));
-    m_plus = pictureButton(QStringLiteral("sb_U_Plus"), plusIcon());
+    m_plus = pictureButton(QStringLiteral("sb_U_Plus"), look::plusIcon());
     m_plus->setToolTip(QStringLiteral(
         "Anspruch dieses Zeitraums zur Summe addieren und den nächsten Zeitraum beginnen"));
     m_summe = resultField(QStringLiteral("le_U_Summe"));
-    m_zwischenablage = pictureButton(QStringLiteral("sb_U_Zwischenablage"), clipboardIcon());
+    m_zwischenablage = pictureButton(QStringLiteral("sb_U_Zwischenablage"), look::clipboardIcon());
     m_zwischenablage->setToolTip(
         QStringLiteral("Urlaubsanspruch dieses Zeitraums in die Zwischenablage kopieren"));
     m_mindesturlaub = new QLabel;
     m_mindesturlaub->setObjectName(QStringLiteral("l_U_Mindesturlaub"));
-    setForeground(m_mindesturlaub, kNavy);
+    look::setTextColor(m_mindesturlaub, look::navy);
     // the line is kept while empty, so nothing moves when the hint comes and goes
     m_mindesturlaub->setMinimumHeight(m_mindesturlaub->fontMetrics().height());
     m_mindesturlaub->setWordWrap(true);
@@ -201,7 +159,7 @@ void VacationPage::connectHandlers()
 bool VacationPage::markIfZero(NumberEdit *kEdit)
 {
     const bool zero = kEdit->strict() == 0;
-    kEdit->setBackground(zero ? kMissingValue : QColor());
+    kEdit->setBackground(zero ? look::missingValue : QColor());
     return zero;
 }
 
@@ -274,7 +232,7 @@ void VacationPage::p_Mindesturlaub()
     m_mindesturlaub->setText(text);
     // navy as the page's labels; dark red when the law gives more than the page shows
     const bool more = text.endsWith(QStringLiteral("mehr als berechnet"));
-    setForeground(m_mindesturlaub, more ? kDarkRed : kNavy);
+    look::setTextColor(m_mindesturlaub, more ? look::darkRed : look::navy);
 }
 
 void VacationPage::sb_U_PlusClick()

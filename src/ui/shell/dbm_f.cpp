@@ -14,13 +14,11 @@
 Tf_dbm::Tf_dbm(const StartupSettings &settings, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("f_dbm"));
-    using Icon = BalloonStyle::Icon;
-    m_warnung =
-        new BalloonStyle(QStringLiteral("tt_Warnung"), QColor(255, 128, 0), Icon::Warning, this);
-    m_error = new BalloonStyle(QStringLiteral("tt_Error"), QColor(255, 0, 0), Icon::Error, this);
-    m_info =
-        new BalloonStyle(QStringLiteral("tt_Info"), QColor(128, 128, 128), Icon::Information, this);
-    m_gueltig = new BalloonStyle(QStringLiteral("tt_gültig"), QColor(0, 128, 0), Icon::None, this);
+    using Kind = BalloonStyle::Kind;
+    m_warnung = new BalloonStyle(Kind::Warnung, this);
+    m_error = new BalloonStyle(Kind::Error, this);
+    m_info = new BalloonStyle(Kind::Info, this);
+    m_gueltig = new BalloonStyle(Kind::Gueltig, this);
 
     MailServerSettings mail;
     mail.host = settings.mailHost;

@@ -2,6 +2,7 @@
 
 #include "core/folders.h"
 #include "widgets/errorreport.h"
+#include "widgets/look.h"
 #include "widgets/programicon.h"
 #include "widgets/windowfit.h"
 
@@ -267,11 +268,11 @@ void HelpWindow::showPage(const QUrl &url)
 
 void HelpWindow::showProblem(const QString &text)
 {
-    m_browser->setHtml(QStringLiteral("<h2 style=\"color:#000080\">Hilfe nicht verfügbar</h2>"
-                                      "<p>%1</p><p>Die Hilfe gehört in den Ordner "
+    m_browser->setHtml(QStringLiteral("<h2 style=\"color:%1\">Hilfe nicht verfügbar</h2>"
+                                      "<p>%2</p><p>Die Hilfe gehört in den Ordner "
                                       "<b>Hilfedatei</b> neben dem Programm. Installieren Sie "
                                       "Tarvolo gegebenenfalls neu.</p>")
-                           .arg(text));
+                           .arg(look::navy.name(), text));
 }
 
 void HelpWindow::followLink(const QUrl &url)

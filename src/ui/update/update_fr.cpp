@@ -3,6 +3,7 @@
 #include "core/showntext.h"
 #include "ui/update/updatewizard.h"
 #include "widgets/errorreport.h"
+#include "widgets/look.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -69,7 +70,7 @@ QLineEdit *Tfr_update::labelledEdit(const QString &name, const QString &label, i
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::ClickFocus);
     QPalette p = edit->palette();
-    p.setColor(QPalette::Base, QColor(192, 192, 192));
+    p.setColor(QPalette::Base, look::silver);
     edit->setPalette(p);
     auto *caption = new QLabel(label, m_top);
     caption->setObjectName(name + QStringLiteral("_EditLabel"));
