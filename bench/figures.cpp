@@ -1,48 +1,21 @@
 #include "figures.h"
 
 #include "core/settings.h"
+#include "support/testsettings.h"
 
 #include <QFile>
-#include <QLocale>
 #include <algorithm>
-#include <arpa/inet.h>
 #include <cstdio>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace bench {
 
-int closedPort()
-{
-    // bound and closed again: nothing listens there afterwards
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return 9; // discard: closed on any machine without inetd
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    int port = 9;
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len) == 0)
-        port = ntohs(addr.sin_port);
-    ::close(fd);
-    return port;
-}
-
 StartupSettings benchSettings()
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    StartupSettings s = StartupSettings::defaults();
-    s.programFile = QStringLiteral(TARVOLO_EXECUTABLE);
-    s.updateHost = QStringLiteral("127.0.0.1");
-    s.updatePort = closedPort();
-    s.updateConnectTimeoutMs = 2000;
-    s.updateTotalTimeoutMs = 5000;
-    s.mailHost = QStringLiteral("127.0.0.1");
-    s.mailPort = closedPort();
-    s.website = QUrl();
+    // the test settings, but the real clock and the help video as the program has them: the
+    // figures measure the program as it runs
+    StartupSettings s = testsupport::testSettings();
+    s.now = StartupSettings().now;
+    s.helpVideo = StartupSettings().helpVideo;
     return s;
 }
 

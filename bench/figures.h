@@ -7,12 +7,9 @@ struct StartupSettings;
 
 namespace bench {
 
-// The settings every figure runs with: the built program file, the update check and the mail
-// host pointed at a closed loopback port.
+// The settings every figure runs with: the tests' settings (the built program file, the update
+// check and the mail host pointed at a closed loopback port) with the real clock.
 StartupSettings benchSettings();
-
-// A loopback port on which nothing listens.
-int closedPort();
 
 double median(QList<double> values);
 

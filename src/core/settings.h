@@ -5,28 +5,44 @@
 #include <QUrl>
 #include <functional>
 
+// Where the feedback mail goes: the SMTP server, its account and time-outs.
+struct MailServerSettings
+{
+    QString host;
+    int port = 25;
+    QString user;
+    QString password;
+    QString supportMailbox; // sender and first recipient of every feedback mail
+    int connectTimeoutMs = 15000;
+    int replyTimeoutMs = 30000;
+};
+
+// Where the update check asks: the FTP server, its account, the files there and the time-outs.
+struct UpdateServerSettings
+{
+    QString host;
+    int port = 21;
+    QString user;
+    QString password;
+    QString ftpDirectory = QStringLiteral("/");
+    QString controlFile = QStringLiteral("/Tarvolo.INF");
+    QString localFile;            // the program file whose stamp is compared
+    int connectTimeoutMs = 10000; // at most 10 s
+    int totalTimeoutMs = 30000;   // the whole check
+};
+
 // Everything the program is built with; main.cpp passes the build-time defaults, tests their
 // own loopback servers, short time-outs, a fixed clock and folders.
 struct StartupSettings
 {
     QString programFile; // the running executable unless a test names another
 
-    QString updateHost;
-    int updatePort = 21;
-    QString updateUser;
-    QString updatePassword;
-    int updateConnectTimeoutMs = 10000;
-    int updateTotalTimeoutMs = 30000;
+    UpdateServerSettings update; // its local file is the program file
     bool startUpdateCheck = true;
     QString updateReportUrl; // the form post after an update run; empty: none
+    QString updateReportUrl; // the form post after an update run; empty: none
 
-    QString mailHost;
-    int mailPort = 25;
-    QString mailUser;
-    QString mailPassword;
-    QString supportMailbox;
-    int mailConnectTimeoutMs = 15000;
-    int mailReplyTimeoutMs = 30000;
+    MailServerSettings mail;
 
     QUrl website;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -7,17 +9,6 @@
 #include <stdexcept>
 
 // The feedback mail without any window: composing, checking and sending over SMTP (libcurl).
-
-struct MailServerSettings
-{
-    QString host;
-    int port = 25;
-    QString user;
-    QString password;
-    QString supportMailbox; // sender and first recipient of every feedback mail
-    int connectTimeoutMs = 15000;
-    int replyTimeoutMs = 30000;
-};
 
 // A mail as the page describes it.
 struct FeedbackMail

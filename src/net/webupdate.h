@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/controlfile.h"
+#include "core/settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,18 +12,7 @@
 class TWebUpdate
 {
 public:
-    struct Settings
-    {
-        QString host;
-        int port = 21;
-        QString user;
-        QString password;
-        QString ftpDirectory = QStringLiteral("/");
-        QString controlFile = QStringLiteral("/Tarvolo.INF");
-        QString localFile;            // the program file whose stamp is compared
-        int connectTimeoutMs = 10000; // at most 10 s
-        int totalTimeoutMs = 30000;   // the whole check
-    };
+    using Settings = UpdateServerSettings;
 
     // What a status line is about (StatusCode).
     enum Status {

@@ -6,6 +6,7 @@
 
 namespace {
 MessageBoxes::Answerer g_answerer;
+MessageBoxes::Answerer g_fallback;
 std::optional<QMessageBox::StandardButton> g_nextAnswer;
 QList<MessageBoxInfo> g_shown;
 } // namespace
@@ -13,6 +14,11 @@ QList<MessageBoxInfo> g_shown;
 void MessageBoxes::setAnswerer(Answerer answerer)
 {
     g_answerer = std::move(answerer);
+}
+
+void MessageBoxes::setFallback(Answerer fallback)
+{
+    g_fallback = std::move(fallback);
 }
 
 void MessageBoxes::setNextAnswer(QMessageBox::StandardButton answer)
@@ -40,6 +46,8 @@ QMessageBox::StandardButton MessageBoxes::show(QWidget *parent, const MessageBox
     }
     if (g_answerer)
         return g_answerer(info);
+    if (g_fallback)
+        return g_fallback(info);
     QMessageBox box(info.icon, info.caption, info.text, info.buttons, parent);
     box.setObjectName(QStringLiteral("messageBox"));
     return static_cast<QMessageBox::StandardButton>(box.exec());

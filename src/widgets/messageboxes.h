@@ -26,6 +26,9 @@ public:
     static void setAnswerer(Answerer answerer);
     // Answers only the next box without showing it.
     static void setNextAnswer(QMessageBox::StandardButton answer);
+    // Answers a box that neither of the above answers, in place of the real modal box (tests:
+    // a box nobody expected; empty: real modal boxes).
+    static void setFallback(Answerer fallback);
     // Boxes shown or answered since the last clear, oldest first.
     static const QList<MessageBoxInfo> &shown();
     static void clearShown();

@@ -11,25 +11,11 @@
 #include <QTemporaryFile>
 #include <QTest>
 
-using testsupport::kMailPassword;
 using testsupport::kMailUser;
 using testsupport::kSupport;
 using testsupport::SmtpPeer;
 
 namespace {
-
-MailServerSettings serverAt(int port)
-{
-    MailServerSettings s;
-    s.host = QStringLiteral("127.0.0.1");
-    s.port = port;
-    s.user = kMailUser;
-    s.password = kMailPassword;
-    s.supportMailbox = kSupport;
-    s.connectTimeoutMs = 2000;
-    s.replyTimeoutMs = 1000;
-    return s;
-}
 
 FeedbackMail wish(const QString &subject = QStringLiteral("Wunsch: tarvolo - Version: 1.0.0.0 - "))
 {
@@ -200,7 +186,8 @@ void TestFeedbackMail::subject_and_text_arrive_with_umlauts_and_blanks()
     QVERIFY2(peer.isReady(), qPrintable(peer.output()));
     FeedbackMail m = wish(subject);
     m.bodyLines = lines;
-    const QString error = FeedbackMailer::send(serverAt(peer.port()), FeedbackMailer::compose(m));
+    const QString error =
+        FeedbackMailer::send(testsupport::mailServerAt(peer.port()), FeedbackMailer::compose(m));
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const auto mails = peer.messages();
     QCOMPARE(mails.size(), 1);
@@ -235,7 +222,8 @@ void TestFeedbackMail::login_follows_what_the_server_offers()
     QVERIFY2(peer.isReady(), qPrintable(peer.output()));
     FeedbackMail m = wish();
     m.recipients = FeedbackMailer::recipientList(kSupport, QStringLiteral("ich@example.org"));
-    const QString error = FeedbackMailer::send(serverAt(peer.port()), FeedbackMailer::compose(m));
+    const QString error =
+        FeedbackMailer::send(testsupport::mailServerAt(peer.port()), FeedbackMailer::compose(m));
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const auto mails = peer.messages();
     QCOMPARE(mails.size(), 1);
@@ -265,7 +253,7 @@ void TestFeedbackMail::attachment_is_the_second_part_with_exact_bytes()
     m.attachmentPath = path;
     const ComposedMail composed = FeedbackMailer::compose(m);
     QFile::remove(path); // read at composing: what goes out no longer needs the file
-    const QString error = FeedbackMailer::send(serverAt(peer.port()), composed);
+    const QString error = FeedbackMailer::send(testsupport::mailServerAt(peer.port()), composed);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const auto mails = peer.messages();
     QCOMPARE(mails.size(), 1);
@@ -339,7 +327,8 @@ void TestFeedbackMail::each_refusal_names_its_step_in_german()
     }
     FeedbackMail m = wish();
     m.recipients = FeedbackMailer::recipientList(kSupport, QStringLiteral("unbekannt@example.org"));
-    const QString error = FeedbackMailer::send(serverAt(port), FeedbackMailer::compose(m));
+    const QString error =
+        FeedbackMailer::send(testsupport::mailServerAt(port), FeedbackMailer::compose(m));
     // German words and the server's reply; libcurl's own words only behind, in brackets
     QVERIFY2(error.startsWith(expected + QStringLiteral(" (")), qPrintable(error));
     QVERIFY(aio.messages().isEmpty());
@@ -364,7 +353,7 @@ void TestFeedbackMail::a_slow_server_cannot_hold_the_send_past_its_bound()
         QStringLiteral("smtpscript.py"),
         {mode, mode == u"slow" ? QStringLiteral("1.4") : QStringLiteral("20")});
     QVERIFY2(peer.isReady(), qPrintable(peer.output()));
-    MailServerSettings server = serverAt(peer.port());
+    MailServerSettings server = testsupport::mailServerAt(peer.port());
     // greeting and EHLO fall under the connect time-out
     server.connectTimeoutMs = 3000;
     server.replyTimeoutMs = 1500;
@@ -427,7 +416,8 @@ void TestFeedbackMail::own_address_field_is_read_as_an_address_list()
     QVERIFY2(peer.isReady(), qPrintable(peer.output()));
     FeedbackMail m = wish();
     m.recipients = entries;
-    const QString error = FeedbackMailer::send(serverAt(peer.port()), FeedbackMailer::compose(m));
+    const QString error =
+        FeedbackMailer::send(testsupport::mailServerAt(peer.port()), FeedbackMailer::compose(m));
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const auto mails = peer.messages();
     QCOMPARE(mails.size(), 1);
@@ -484,7 +474,8 @@ void TestFeedbackMail::a_refused_own_address_sends_nothing()
     m.recipients = FeedbackMailer::recipientList(kSupport, own);
     QString error;
     try {
-        error = FeedbackMailer::send(serverAt(peer.port()), FeedbackMailer::compose(m));
+        error = FeedbackMailer::send(testsupport::mailServerAt(peer.port()),
+                                     FeedbackMailer::compose(m));
     } catch (const MailError &e) {
         error = e.text();
     }
@@ -516,7 +507,8 @@ void TestFeedbackMail::umlauts_in_addresses()
     QVERIFY2(peer.isReady(), qPrintable(peer.output()));
     FeedbackMail m = wish();
     m.recipients = FeedbackMailer::recipientList(kSupport, own);
-    const QString error = FeedbackMailer::send(serverAt(peer.port()), FeedbackMailer::compose(m));
+    const QString error =
+        FeedbackMailer::send(testsupport::mailServerAt(peer.port()), FeedbackMailer::compose(m));
     const auto mails = peer.messages();
     if (envelope.isEmpty()) {
         QCOMPARE(error, QStringLiteral("Die Adresse \"%1\" enthält vor dem \"@\" Umlaute oder "
@@ -542,7 +534,8 @@ void TestFeedbackMail::to_header_encodes_names_and_is_folded()
     QVERIFY2(peer.isReady(), qPrintable(peer.output()));
     FeedbackMail m = wish();
     m.recipients = FeedbackMailer::recipientList(kSupport, own.join(QStringLiteral(", ")));
-    const QString error = FeedbackMailer::send(serverAt(peer.port()), FeedbackMailer::compose(m));
+    const QString error =
+        FeedbackMailer::send(testsupport::mailServerAt(peer.port()), FeedbackMailer::compose(m));
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const auto mails = peer.messages();
     QCOMPARE(mails.size(), 1);
@@ -597,7 +590,7 @@ void TestFeedbackMail::unreachable_or_silent_server_ends_in_an_error()
             QSKIP("no loopback for this address family here");
         port = silent.serverPort();
     }
-    MailServerSettings server = serverAt(port);
+    MailServerSettings server = testsupport::mailServerAt(port);
     server.host = host;
     const QString error = FeedbackMailer::send(server, FeedbackMailer::compose(wish()));
     // German for the user, libcurl's own words in brackets behind it
@@ -606,7 +599,7 @@ void TestFeedbackMail::unreachable_or_silent_server_ends_in_an_error()
 
 void TestFeedbackMail::mail_client_and_message_carry_their_names()
 {
-    MailClient client(serverAt(25));
+    MailClient client(testsupport::mailServerAt(25));
     MailMessage message;
     QCOMPARE(client.objectName(), QStringLiteral("IdSMTP1"));
     QCOMPARE(message.objectName(), QStringLiteral("IdMessage1"));

@@ -4,45 +4,61 @@
 #include "ui/shell/dbm_f.h"
 #include "ui/shell/menue_f.h"
 #include "ui/update/uselcomp.h"
+#include "widgets/balloon.h"
+#include "widgets/messageboxes.h"
+#include "widgets/numberedit.h"
+#include "widgets/sectionbox.h"
+#include "widgets/tabpager.h"
 
 #include <QAbstractButton>
-#include <QLocale>
+#include <QLineEdit>
+#include <QTabBar>
 
 namespace testsupport {
 
-void pinGermanLocale()
+namespace {
+
+// The way out of a box nobody expected: its cancelling button where it has one.
+QMessageBox::StandardButton failUnexpectedBox(const MessageBoxInfo &info)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QByteArray what =
+        QStringLiteral("unexpected message box \"%1\": %2").arg(info.caption, info.text).toUtf8();
+    QTest::qFail(what.constData(), __FILE__, __LINE__);
+    for (QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
+        if (info.buttons.testFlag(b))
+            return b;
+    return QMessageBox::NoButton;
 }
 
-StartupSettings testSettings()
+} // namespace
+
+QString focusName()
 {
-    pinGermanLocale();
-    StartupSettings s = StartupSettings::defaults();
-    s.programFile = QStringLiteral(TARVOLO_EXECUTABLE);
-    s.updateHost = QStringLiteral("127.0.0.1");
-    s.updatePort = closedPort();
-    s.updateConnectTimeoutMs = 2000;
-    s.updateTotalTimeoutMs = 5000;
-    s.mailHost = QStringLiteral("127.0.0.1");
-    s.mailPort = closedPort();
-    s.mailConnectTimeoutMs = 2000;
-    s.mailReplyTimeoutMs = 2000;
-    s.website = QUrl();
-    s.helpVideo = false; // a test of the video asks for it
-    s.now = [] { return QDateTime(QDate(2026, 12, 11), QTime(12, 0, 0)); };
-    return s;
+    QWidget *w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
 }
 
-Gui::Gui(StartupSettings settings) : m_startup(std::make_unique<Startup>(std::move(settings)))
+Gui::Gui(StartupSettings settings)
 {
+    MessageBoxes::clearShown();
+    MessageBoxes::setFallback(failUnexpectedBox);
+    m_startup = std::make_unique<Startup>(std::move(settings));
     QObject::connect(m_startup.get(), &Startup::updateCheckFinished, m_startup.get(),
                      [this] { m_updateDone = true; });
     m_startup->create();
     QVERIFY2(QTest::qWaitForWindowActive(m_startup->f_Menue()), "main window not active");
 }
 
-Gui::~Gui() = default;
+Gui::~Gui()
+{
+    m_startup.reset();
+    MessageBoxes::setFallback({});
+}
+
+void Gui::allowModalMessageBoxes()
+{
+    MessageBoxes::setFallback({});
+}
 
 Tf_Menue *Gui::menue() const
 {
@@ -106,6 +122,40 @@ void Gui::click(const QString &name)
     auto *b = find<QAbstractButton>(name);
     QVERIFY2(b, qPrintable(name));
     QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void Gui::enter(const QString &name, const QString &text)
+{
+    typeInto(name, text);
+    pressTab();
+}
+
+QString Gui::textOf(const QString &name) const
+{
+    auto *e = find<QLineEdit>(name);
+    return e ? e->text() : QStringLiteral("<missing %1>").arg(name);
+}
+
+QString Gui::balloonText(const QString &field) const
+{
+    const Balloon *b = BalloonService::balloonOf(find<NumberEdit>(field));
+    return b ? b->balloonText() : QString();
+}
+
+void Gui::clickTab(int index)
+{
+    auto *pager = find<TabPager>(QStringLiteral("stp_Gesamt"));
+    QVERIFY(pager);
+    QTest::mouseClick(pager->tabBar(), Qt::LeftButton, {},
+                      pager->tabBar()->tabRect(index).center());
+    QCOMPARE(pager->currentIndex(), index);
+}
+
+void Gui::clickCaption(const QString &box)
+{
+    auto *b = find<SectionBox>(box);
+    QVERIFY2(b, qPrintable(box));
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->checkBoxRect().center());
 }
 
 bool Gui::waitForUpdateCheck(int timeoutMs)

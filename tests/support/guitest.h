@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/settings.h"
 #include "support/servers.h"
+#include "support/testsettings.h"
 #include "ui/shell/startup.h"
 
 #include <QApplication>
@@ -12,11 +12,10 @@ class Tf_Menue;
 
 namespace testsupport {
 
-// Settings for a test run: the built executable, the update check pointed at a closed loopback
-// port, short time-outs, a fixed clock, no help video.
-StartupSettings testSettings();
-
-// The real start-up of the program, offscreen, torn down by the destructor.
+// The real start-up of the program, offscreen, torn down by the destructor. While it lives, a
+// message box that the test has not answered in advance (MessageBoxes::setNextAnswer or an
+// answerer) fails the test instead of waiting for a click; every box is recorded in
+// MessageBoxes::shown(), emptied at the start.
 class Gui
 {
 public:
@@ -43,6 +42,19 @@ public:
     // Moves the focus on with Tab, as the user leaves a field.
     void pressTab();
     void click(const QString &name);
+    // Types into a field after a click on it and leaves it with Tab, as the user does.
+    void enter(const QString &name, const QString &text);
+    // A line edit's text, or "<missing NAME>".
+    QString textOf(const QString &name) const;
+    // The text of the balloon beside a number field, empty while it has none.
+    QString balloonText(const QString &field) const;
+    // A click on a tab of the main window's page control.
+    void clickTab(int index);
+    // A click on the check box in a section's caption.
+    void clickCaption(const QString &box);
+    // Lets message boxes nobody answered come up as real modal windows, for a test that
+    // drives such a box itself.
+    void allowModalMessageBoxes();
     // Waits until the update check has ended (or the time-out).
     bool waitForUpdateCheck(int timeoutMs = 15000);
 
@@ -52,6 +64,7 @@ private:
     bool m_updateDone = false;
 };
 
-void pinGermanLocale();
+// The objectName of the control with the keyboard focus, empty when none has it.
+QString focusName();
 
 } // namespace testsupport

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings.h"
 #include "support/servers.h"
 
 #include <QDir>
@@ -17,6 +18,20 @@ inline const QString kMailPassword = QStringLiteral("Tv-7k_Qz!r2#Lm"); // 14 cha
 inline const QString kSupport = QStringLiteral("support@tarvolo.test");
 // what tests/support/smtpserver.py answers in the mode "refuse"
 inline const QString kRefusal = QStringLiteral("535 5.7.8 Anmeldung abgelehnt: Konto gesperrt");
+
+// The account of the peer on that loopback port, with short time-outs.
+inline MailServerSettings mailServerAt(int port)
+{
+    MailServerSettings s;
+    s.host = QStringLiteral("127.0.0.1");
+    s.port = port;
+    s.user = kMailUser;
+    s.password = kMailPassword;
+    s.supportMailbox = kSupport;
+    s.connectTimeoutMs = 2000;
+    s.replyTimeoutMs = 1000;
+    return s;
+}
 
 // aiosmtpd on loopback (tests/support/smtpserver.py); mode "login", "refuse", "plainonly" or
 // "noauth". Every mail it receives is read back as the JSON record the script writes.

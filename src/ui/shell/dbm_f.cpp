@@ -20,25 +20,12 @@ Tf_dbm::Tf_dbm(const StartupSettings &settings, QWidget *parent) : QWidget(paren
     m_info = new BalloonStyle(Kind::Info, this);
     m_gueltig = new BalloonStyle(Kind::Gueltig, this);
 
-    MailServerSettings mail;
-    mail.host = settings.mailHost;
-    mail.port = settings.mailPort;
-    mail.user = settings.mailUser;
-    mail.password = settings.mailPassword;
-    mail.supportMailbox = settings.supportMailbox;
-    mail.connectTimeoutMs = settings.mailConnectTimeoutMs;
-    mail.replyTimeoutMs = settings.mailReplyTimeoutMs;
-    m_smtp = new MailClient(mail, this);
+    m_smtp = new MailClient(settings.mail, this);
     m_message = new MailMessage(this);
 
-    TWebUpdate::Settings update;
-    update.host = settings.updateHost;
-    update.port = settings.updatePort;
-    update.user = settings.updateUser;
-    update.password = settings.updatePassword;
+    // the check compares the stamp of the program that runs (or the one a test names)
+    UpdateServerSettings update = settings.update;
     update.localFile = settings.programFile;
-    update.connectTimeoutMs = settings.updateConnectTimeoutMs;
-    update.totalTimeoutMs = settings.updateTotalTimeoutMs;
     m_wuUpdate = std::make_shared<TWebUpdate>(update);
 }
 

@@ -25,7 +25,6 @@
 #include <memory>
 
 using testsupport::Gui;
-using testsupport::kMailPassword;
 using testsupport::kMailUser;
 using testsupport::kSupport;
 using testsupport::SmtpPeer;
@@ -35,12 +34,7 @@ namespace {
 StartupSettings mailSettings(int port)
 {
     StartupSettings s = testsupport::testSettings();
-    s.mailPort = port;
-    s.mailUser = kMailUser;
-    s.mailPassword = kMailPassword;
-    s.supportMailbox = kSupport;
-    s.mailConnectTimeoutMs = 2000;
-    s.mailReplyTimeoutMs = 1000;
+    s.mail = testsupport::mailServerAt(port);
     return s;
 }
 

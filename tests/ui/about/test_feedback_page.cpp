@@ -16,7 +16,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-using testsupport::kMailPassword;
 using testsupport::kMailUser;
 using testsupport::kSupport;
 using testsupport::SmtpPeer;
@@ -28,26 +27,14 @@ namespace {
 class Context : public QWidget, public FeedbackContext
 {
 public:
-    explicit Context(int port) : client(serverAt(port)), page(new FeedbackPage(*this))
+    explicit Context(int port)
+        : client(testsupport::mailServerAt(port)), page(new FeedbackPage(*this))
     {
         resize(661, 340);
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(page);
         page->setMailComponents(&client, &message);
-    }
-
-    static MailServerSettings serverAt(int port)
-    {
-        MailServerSettings s;
-        s.host = QStringLiteral("127.0.0.1");
-        s.port = port;
-        s.user = kMailUser;
-        s.password = kMailPassword;
-        s.supportMailbox = kSupport;
-        s.connectTimeoutMs = 2000;
-        s.replyTimeoutMs = 1000;
-        return s;
     }
 
     QString screenshotPath() const override { return shot; }

@@ -28,71 +28,52 @@ using testsupport::Gui;
 
 namespace {
 
-void enter(Gui &gui, const QString &name, const QString &text)
-{
-    gui.typeInto(name, text);
-    gui.pressTab();
-}
-
-void clickCaption(Gui &gui, const QString &box)
-{
-    auto *b = gui.find<SectionBox>(box);
-    QVERIFY(b);
-    QTest::mouseClick(b, Qt::LeftButton, {}, b->checkBoxRect().center());
-}
-
-QString textOf(Gui &gui, const QString &name)
-{
-    auto *e = gui.find<QLineEdit>(name);
-    return e ? e->text() : QStringLiteral("<missing %1>").arg(name);
-}
-
 // The worked examples, typed as the user does.
 void fillDowntime(Gui &gui)
 {
-    enter(gui, QStringLiteral("le_GKF_Wochenstunden"), QStringLiteral("40"));
-    enter(gui, QStringLiteral("le_GKF_Arbeitstage"), QStringLiteral("5"));
-    clickCaption(gui, QStringLiteral("gb_GKF_Urlaub"));
-    enter(gui, QStringLiteral("le_GKF_Urlaubstage"), QStringLiteral("30"));
-    enter(gui, QStringLiteral("le_GKF_Krank"), QStringLiteral("10"));
-    clickCaption(gui, QStringLiteral("gb_GKF_Feiertage"));
+    gui.enter(QStringLiteral("le_GKF_Wochenstunden"), QStringLiteral("40"));
+    gui.enter(QStringLiteral("le_GKF_Arbeitstage"), QStringLiteral("5"));
+    gui.clickCaption(QStringLiteral("gb_GKF_Urlaub"));
+    gui.enter(QStringLiteral("le_GKF_Urlaubstage"), QStringLiteral("30"));
+    gui.enter(QStringLiteral("le_GKF_Krank"), QStringLiteral("10"));
+    gui.clickCaption(QStringLiteral("gb_GKF_Feiertage"));
     // Berlin has the example's ten holidays
     gui.typeInto(QStringLiteral("cb_GKF_Bundesland"), QStringLiteral("Berlin"));
-    enter(gui, QStringLiteral("le_GKF_verrechnet"), QStringLiteral("30"));
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Feiertage")), QStringLiteral("10,0"));
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Ausfallfaktor")), QStringLiteral("39,4"));
+    gui.enter(QStringLiteral("le_GKF_verrechnet"), QStringLiteral("30"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), QStringLiteral("10,0"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Ausfallfaktor")), QStringLiteral("39,4"));
 }
 
 void fillHourlyRate(Gui &gui)
 {
     gui.menue()->stp_Gesamt()->selectPage(Tf_Menue::PageStundenlohn);
-    enter(gui, QStringLiteral("le_SLB_Bruttolohn"), QStringLiteral("3000"));
-    enter(gui, QStringLiteral("le_SLB_Wochenstunden"), QStringLiteral("40"));
-    enter(gui, QStringLiteral("le_SLB_Sozial_P"), QStringLiteral("20"));
-    enter(gui, QStringLiteral("le_SLB_Sach_E"), QStringLiteral("2,5"));
-    QCOMPARE(textOf(gui, QStringLiteral("le_SLB_Stundenlohn")), QStringLiteral("17,31"));
-    QCOMPARE(textOf(gui, QStringLiteral("le_SLB_Verrechnungssatz")), QStringLiteral("23,27"));
+    gui.enter(QStringLiteral("le_SLB_Bruttolohn"), QStringLiteral("3000"));
+    gui.enter(QStringLiteral("le_SLB_Wochenstunden"), QStringLiteral("40"));
+    gui.enter(QStringLiteral("le_SLB_Sozial_P"), QStringLiteral("20"));
+    gui.enter(QStringLiteral("le_SLB_Sach_E"), QStringLiteral("2,5"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_SLB_Stundenlohn")), QStringLiteral("17,31"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_SLB_Verrechnungssatz")), QStringLiteral("23,27"));
 }
 
 void fillVacation(Gui &gui)
 {
     gui.menue()->stp_Gesamt()->selectPage(Tf_Menue::PageUrlaub);
-    enter(gui, QStringLiteral("le_U_Standard"), QStringLiteral("30"));
-    enter(gui, QStringLiteral("le_U_SollTage"), QStringLiteral("5"));
-    enter(gui, QStringLiteral("le_U_IstTage_MA"), QStringLiteral("3"));
+    gui.enter(QStringLiteral("le_U_Standard"), QStringLiteral("30"));
+    gui.enter(QStringLiteral("le_U_SollTage"), QStringLiteral("5"));
+    gui.enter(QStringLiteral("le_U_IstTage_MA"), QStringLiteral("3"));
     // hired on 27 March of the clock's year; the page entry set the end to 31 December
     gui.find<QDateEdit>(QStringLiteral("dtp_U_Start"))->setDate(QDate(2026, 3, 27));
     gui.click(QStringLiteral("b_Berechnen"));
-    QCOMPARE(textOf(gui, QStringLiteral("le_U_Anspruch")), QStringLiteral("13,50"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_U_Anspruch")), QStringLiteral("13,50"));
 }
 
 // A wage below the minimum wage of the clock's date (13,90 € from 1.1.2026) brings up its hint.
 void fillHourlyRateBelowMinimum(Gui &gui)
 {
     gui.menue()->stp_Gesamt()->selectPage(Tf_Menue::PageStundenlohn);
-    enter(gui, QStringLiteral("le_SLB_Bruttolohn"), QStringLiteral("2000"));
-    enter(gui, QStringLiteral("le_SLB_Wochenstunden"), QStringLiteral("40"));
-    QCOMPARE(textOf(gui, QStringLiteral("le_SLB_Stundenlohn")), QStringLiteral("11,54"));
+    gui.enter(QStringLiteral("le_SLB_Bruttolohn"), QStringLiteral("2000"));
+    gui.enter(QStringLiteral("le_SLB_Wochenstunden"), QStringLiteral("40"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_SLB_Stundenlohn")), QStringLiteral("11,54"));
 }
 
 enum Example { Downtime, HourlyRate, HourlyRateBelowMinimum, Vacation };
@@ -383,7 +364,7 @@ void TestCalculationSheet::preview_saves_the_pdf()
     QVERIFY(asked.filter.contains(QStringLiteral("*.pdf")));
     QVERIFY(MessageBoxes::shown().isEmpty());
     if (button.isEmpty())
-        QCOMPARE(textOf(gui, QStringLiteral("le_GKF_verrechnet")), QStringLiteral("30,0"));
+        QCOMPARE(gui.textOf(QStringLiteral("le_GKF_verrechnet")), QStringLiteral("30,0"));
     const QString text = pdfText(path);
     QVERIFY2(text.contains(figure), qPrintable(text));
     // the main window goes on
@@ -451,7 +432,7 @@ void TestCalculationSheet::unwritable_file_gives_a_german_message()
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("bleibt"));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("ordner.pdf"))).isDir());
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Ausfallfaktor")), QStringLiteral("39,4"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Ausfallfaktor")), QStringLiteral("39,4"));
     // the main window goes on
     gui.menue()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(gui.menue()));

@@ -27,39 +27,12 @@ const QStringList kResults{
     QStringLiteral("le_GKF_Produktivverhaeltnis"), QStringLiteral("le_GKF_Produktivstunden"),
     QStringLiteral("le_GKF_Unproduktivstunden"),   QStringLiteral("le_GKF_Ausfallfaktor")};
 
-QString textOf(Gui &gui, const QString &name)
-{
-    auto *e = gui.find<QLineEdit>(name);
-    return e ? e->text() : QStringLiteral("<missing %1>").arg(name);
-}
-
 QStringList resultTexts(Gui &gui)
 {
     QStringList texts;
     for (const QString &name : kResults)
-        texts << textOf(gui, name);
+        texts << gui.textOf(name);
     return texts;
-}
-
-// Types a value into a field and leaves it with Tab, as the user does.
-void enter(Gui &gui, const QString &name, const QString &text)
-{
-    gui.typeInto(name, text);
-    gui.pressTab();
-}
-
-// Clicks the check box in a section's caption.
-void clickCaption(Gui &gui, const QString &box)
-{
-    auto *b = gui.find<SectionBox>(box);
-    QVERIFY(b);
-    QTest::mouseClick(b, Qt::LeftButton, {}, b->checkBoxRect().center());
-}
-
-QString balloonText(Gui &gui, const QString &field)
-{
-    const Balloon *b = BalloonService::balloonOf(gui.find<NumberEdit>(field));
-    return b ? b->balloonText() : QString();
 }
 
 QColor captionColor(Gui &gui, const QString &box)
@@ -87,8 +60,8 @@ bool captionDrawnIn(SectionBox *box, const QColor &color)
 
 void enterWorkingTime(Gui &gui, const QString &weekly, const QString &days)
 {
-    enter(gui, QStringLiteral("le_GKF_Wochenstunden"), weekly);
-    enter(gui, QStringLiteral("le_GKF_Arbeitstage"), days);
+    gui.enter(QStringLiteral("le_GKF_Wochenstunden"), weekly);
+    gui.enter(QStringLiteral("le_GKF_Arbeitstage"), days);
 }
 
 } // namespace
@@ -290,16 +263,16 @@ void TestDowntimePage::worked_examples()
     QFETCH(QStringList, shown);
     Gui gui;
     enterWorkingTime(gui, inputs[0], inputs[1]);
-    clickCaption(gui, QStringLiteral("gb_GKF_Urlaub"));
-    enter(gui, QStringLiteral("le_GKF_Urlaubstage"), inputs[2]);
-    enter(gui, QStringLiteral("le_GKF_Krank"), inputs[3]);
-    clickCaption(gui, QStringLiteral("gb_GKF_Schule"));
-    enter(gui, QStringLiteral("le_GKF_Schulwochen"), inputs[4]);
-    enter(gui, QStringLiteral("le_GKF_Schultage"), inputs[5]);
-    clickCaption(gui, QStringLiteral("gb_GKF_Feiertage"));
-    enter(gui, QStringLiteral("le_GKF_Feiertage"), inputs[6]);
+    gui.clickCaption(QStringLiteral("gb_GKF_Urlaub"));
+    gui.enter(QStringLiteral("le_GKF_Urlaubstage"), inputs[2]);
+    gui.enter(QStringLiteral("le_GKF_Krank"), inputs[3]);
+    gui.clickCaption(QStringLiteral("gb_GKF_Schule"));
+    gui.enter(QStringLiteral("le_GKF_Schulwochen"), inputs[4]);
+    gui.enter(QStringLiteral("le_GKF_Schultage"), inputs[5]);
+    gui.clickCaption(QStringLiteral("gb_GKF_Feiertage"));
+    gui.enter(QStringLiteral("le_GKF_Feiertage"), inputs[6]);
     if (!inputs[7].isEmpty())
-        enter(gui, QStringLiteral("le_GKF_verrechnet"), inputs[7]);
+        gui.enter(QStringLiteral("le_GKF_verrechnet"), inputs[7]);
     QCOMPARE(resultTexts(gui), shown);
 
     QGuiApplication::clipboard()->clear();
@@ -311,15 +284,15 @@ void TestDowntimePage::working_days_back_to_zero_show_zero_everywhere()
 {
     Gui gui;
     enterWorkingTime(gui, QStringLiteral("40"), QStringLiteral("5"));
-    clickCaption(gui, QStringLiteral("gb_GKF_Feiertage"));
-    enter(gui, QStringLiteral("le_GKF_Feiertage"), QStringLiteral("10"));
-    enter(gui, QStringLiteral("le_GKF_verrechnet"), QStringLiteral("30"));
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Ausfallfaktor")), QStringLiteral("27,9"));
-    enter(gui, QStringLiteral("le_GKF_Arbeitstage"), QStringLiteral("0"));
+    gui.clickCaption(QStringLiteral("gb_GKF_Feiertage"));
+    gui.enter(QStringLiteral("le_GKF_Feiertage"), QStringLiteral("10"));
+    gui.enter(QStringLiteral("le_GKF_verrechnet"), QStringLiteral("30"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Ausfallfaktor")), QStringLiteral("27,9"));
+    gui.enter(QStringLiteral("le_GKF_Arbeitstage"), QStringLiteral("0"));
     QCOMPARE(resultTexts(gui),
              (QStringList{"0,00", "0,0", "0,0", "0,0", "0,0", "0,0", "0,0", "0,0"}));
     // leaving the working days at 0,00 also resets the billed hours
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_verrechnet")), QStringLiteral("0,0"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_verrechnet")), QStringLiteral("0,0"));
 }
 
 void TestDowntimePage::texts_being_typed_raise_no_error_box_data()
@@ -358,13 +331,13 @@ void TestDowntimePage::texts_being_typed_raise_no_error_box()
     Gui gui;
     gui.typeInto(field, typed);
     QCOMPARE(MessageBoxes::shown().size(), 0);
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Stunden_Tag")), stundenTag);
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Produktivverhaeltnis")), verhaeltnis);
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Stunden_Tag")), stundenTag);
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Produktivverhaeltnis")), verhaeltnis);
     gui.pressTab();
     // with the weekly hours typed afterwards everything follows
     enterWorkingTime(gui, QStringLiteral("40"), QStringLiteral("5"));
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Stunden_Tag")), QStringLiteral("8,00"));
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Produktivverhaeltnis")), verhaeltnisAfter);
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Stunden_Tag")), QStringLiteral("8,00"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Produktivverhaeltnis")), verhaeltnisAfter);
 }
 
 void TestDowntimePage::billed_hours_clamp_to_the_weekly_hours_data()
@@ -390,9 +363,9 @@ void TestDowntimePage::billed_hours_clamp_to_the_weekly_hours()
     QFETCH(QString, verhaeltnis);
     Gui gui;
     enterWorkingTime(gui, QStringLiteral("40"), QStringLiteral("5"));
-    enter(gui, QStringLiteral("le_GKF_verrechnet"), typed);
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_verrechnet")), shown);
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Produktivverhaeltnis")), verhaeltnis);
+    gui.enter(QStringLiteral("le_GKF_verrechnet"), typed);
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_verrechnet")), shown);
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Produktivverhaeltnis")), verhaeltnis);
 }
 
 void TestDowntimePage::billed_hours_hint_names_the_weekly_hours_data()
@@ -414,7 +387,7 @@ void TestDowntimePage::billed_hours_hint_names_the_weekly_hours()
     QFETCH(QString, named);
     QFETCH(double, maximum);
     Gui gui;
-    enter(gui, QStringLiteral("le_GKF_Wochenstunden"), weekly);
+    gui.enter(QStringLiteral("le_GKF_Wochenstunden"), weekly);
     auto *v = gui.find<NumberEdit>(QStringLiteral("le_GKF_verrechnet"));
     QCOMPARE(v->toolTip(), QStringLiteral("Wie viele der %1 Wochenstunden werden an den Kunden "
                                           "verrechnet?")
@@ -451,13 +424,13 @@ void TestDowntimePage::school_weeks_and_days_exclude_each_other()
     QFETCH(QString, produktiv);
     Gui gui;
     enterWorkingTime(gui, QStringLiteral("40"), QStringLiteral("5"));
-    clickCaption(gui, QStringLiteral("gb_GKF_Schule"));
-    enter(gui, first, firstValue);
-    QCOMPARE(textOf(gui, first), firstValue + QStringLiteral(",0"));
-    enter(gui, second, secondValue);
-    QCOMPARE(textOf(gui, first), QStringLiteral("0,0"));
-    QCOMPARE(textOf(gui, second), secondValue + QStringLiteral(",0"));
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Produktiv_Urlaub")), produktiv);
+    gui.clickCaption(QStringLiteral("gb_GKF_Schule"));
+    gui.enter(first, firstValue);
+    QCOMPARE(gui.textOf(first), firstValue + QStringLiteral(",0"));
+    gui.enter(second, secondValue);
+    QCOMPARE(gui.textOf(first), QStringLiteral("0,0"));
+    QCOMPARE(gui.textOf(second), secondValue + QStringLiteral(",0"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Produktiv_Urlaub")), produktiv);
 }
 
 void TestDowntimePage::result_box_opens_and_collapses()
@@ -466,15 +439,15 @@ void TestDowntimePage::result_box_opens_and_collapses()
     QWidget *page = gui.find(QStringLiteral("stp_GFK"));
     QWidget *box = gui.find(QStringLiteral("gb_GKF_Ergebnis"));
     QWidget *above = gui.find(QStringLiteral("gb_GKF_Feiertage"));
-    enter(gui, QStringLiteral("le_GKF_Wochenstunden"), QStringLiteral("40"));
+    gui.enter(QStringLiteral("le_GKF_Wochenstunden"), QStringLiteral("40"));
     QCOMPARE(box->height(), 20);
-    enter(gui, QStringLiteral("le_GKF_Arbeitstage"), QStringLiteral("5"));
+    gui.enter(QStringLiteral("le_GKF_Arbeitstage"), QStringLiteral("5"));
     // open, it fills the page below the sections
     QTRY_VERIFY(box->height() > 100);
     QVERIFY(page->height() - box->geometry().bottom() <= 6);
     QVERIFY(box->y() - above->geometry().bottom() <= 4);
     QVERIFY(gui.find(QStringLiteral("le_GKF_verrechnet"))->isVisible());
-    enter(gui, QStringLiteral("le_GKF_Wochenstunden"), QStringLiteral("0"));
+    gui.enter(QStringLiteral("le_GKF_Wochenstunden"), QStringLiteral("0"));
     QTRY_COMPARE(box->height(), 20);
     QVERIFY(box->y() - above->geometry().bottom() <= 4);
     QVERIFY(!gui.find(QStringLiteral("le_GKF_verrechnet"))->isVisible());
@@ -483,13 +456,13 @@ void TestDowntimePage::result_box_opens_and_collapses()
 void TestDowntimePage::deleting_the_holidays_puts_zero_back_at_once()
 {
     Gui gui;
-    clickCaption(gui, QStringLiteral("gb_GKF_Feiertage"));
+    gui.clickCaption(QStringLiteral("gb_GKF_Feiertage"));
     gui.typeInto(QStringLiteral("le_GKF_Feiertage"), QStringLiteral("12"));
     QWidget *h = gui.find(QStringLiteral("le_GKF_Feiertage"));
-    QCOMPARE(textOf(gui, h->objectName()), QStringLiteral("12"));
+    QCOMPARE(gui.textOf(h->objectName()), QStringLiteral("12"));
     QTest::keyClick(h, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(h, Qt::Key_Delete);
-    QCOMPARE(textOf(gui, h->objectName()), QStringLiteral("0,0"));
+    QCOMPARE(gui.textOf(h->objectName()), QStringLiteral("0,0"));
 }
 
 void TestDowntimePage::input_checks_data()
@@ -558,9 +531,9 @@ void TestDowntimePage::input_checks()
     QFETCH(bool, focusBack);
     Gui gui;
     if (!box.isEmpty())
-        clickCaption(gui, box);
-    enter(gui, field, typed);
-    QCOMPARE(balloonText(gui, field), balloon);
+        gui.clickCaption(box);
+    gui.enter(field, typed);
+    QCOMPARE(gui.balloonText(field), balloon);
     QCOMPARE(QApplication::focusWidget() == gui.find(field), focusBack);
     if (balloon.isEmpty())
         QCOMPARE(gui.find<NumberEdit>(field)->borderColor(), QColor(0, 128, 0));
@@ -570,11 +543,11 @@ void TestDowntimePage::impossible_working_days_are_used_and_take_the_focus_back(
 {
     Gui gui;
     enterWorkingTime(gui, QStringLiteral("40"), QStringLiteral("8"));
-    QCOMPARE(balloonText(gui, QStringLiteral("le_GKF_Arbeitstage")), QStringLiteral("Unmöglich?"));
+    QCOMPARE(gui.balloonText(QStringLiteral("le_GKF_Arbeitstage")), QStringLiteral("Unmöglich?"));
     QCOMPARE(QApplication::focusWidget(), gui.find(QStringLiteral("le_GKF_Arbeitstage")));
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Arbeitstage")), QStringLiteral("8,00"));
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Stunden_Tag")), QStringLiteral("5,00"));
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Gesamtstunden")), QStringLiteral("2080,0"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Arbeitstage")), QStringLiteral("8,00"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Stunden_Tag")), QStringLiteral("5,00"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Gesamtstunden")), QStringLiteral("2080,0"));
 }
 
 void TestDowntimePage::federal_state_sets_the_holidays_data()
@@ -612,7 +585,7 @@ void TestDowntimePage::federal_state_sets_the_holidays()
     QFETCH(QString, hours);
     Gui gui;
     enterWorkingTime(gui, QStringLiteral("40"), QStringLiteral("5"));
-    clickCaption(gui, QStringLiteral("gb_GKF_Feiertage"));
+    gui.clickCaption(QStringLiteral("gb_GKF_Feiertage"));
     auto *combo = gui.find<StateCombo>(QStringLiteral("cb_GKF_Bundesland"));
     QCOMPARE(QApplication::focusWidget(), combo);
     gui.typeInto(combo->objectName(), typed);
@@ -620,27 +593,27 @@ void TestDowntimePage::federal_state_sets_the_holidays()
     // Enter neither completes nor inserts the typed text
     QCOMPARE(combo->currentText(), typed);
     QCOMPARE(combo->count(), 16);
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Feiertage")), holidays);
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Feiertage_Stunden")), hours);
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), holidays);
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage_Stunden")), hours);
 }
 
 void TestDowntimePage::click_and_close_up_set_the_table_value_again()
 {
     Gui gui;
-    clickCaption(gui, QStringLiteral("gb_GKF_Feiertage"));
+    gui.clickCaption(QStringLiteral("gb_GKF_Feiertage"));
     auto *combo = gui.find<StateCombo>(QStringLiteral("cb_GKF_Bundesland"));
     combo->setCurrentIndex(combo->findText(QStringLiteral("Bayern")));
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Feiertage")), QStringLiteral("14,0"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), QStringLiteral("14,0"));
     // the number is independent of the state afterwards
-    enter(gui, QStringLiteral("le_GKF_Feiertage"), QStringLiteral("3"));
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Feiertage")), QStringLiteral("3,0"));
+    gui.enter(QStringLiteral("le_GKF_Feiertage"), QStringLiteral("3"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), QStringLiteral("3,0"));
     QCOMPARE(combo->currentText(), QStringLiteral("Bayern"));
     QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Feiertage")), QStringLiteral("14,0"));
-    enter(gui, QStringLiteral("le_GKF_Feiertage"), QStringLiteral("3"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), QStringLiteral("14,0"));
+    gui.enter(QStringLiteral("le_GKF_Feiertage"), QStringLiteral("3"));
     combo->showPopup();
     combo->hidePopup();
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Feiertage")), QStringLiteral("14,0"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), QStringLiteral("14,0"));
 }
 
 void TestDowntimePage::spin_arrows_step_by_half_days_data()
@@ -667,12 +640,12 @@ void TestDowntimePage::spin_arrows_step_by_half_days()
     QFETCH(QString, hours);
     Gui gui;
     enterWorkingTime(gui, QStringLiteral("40"), QStringLiteral("5"));
-    clickCaption(gui, QStringLiteral("gb_GKF_Feiertage"));
-    enter(gui, QStringLiteral("le_GKF_Feiertage"), typed);
+    gui.clickCaption(QStringLiteral("gb_GKF_Feiertage"));
+    gui.enter(QStringLiteral("le_GKF_Feiertage"), typed);
     auto *spin = gui.find<SpinArrows>(QStringLiteral("sb_Feiertage"));
     QTest::mouseClick(down ? spin->downButton() : spin->upButton(), Qt::LeftButton);
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Feiertage")), stepped);
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Feiertage_Stunden")), hours);
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), stepped);
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage_Stunden")), hours);
 }
 
 void TestDowntimePage::sections_open_and_collapse_data()
@@ -698,7 +671,7 @@ void TestDowntimePage::sections_open_and_collapse()
     for (const QString &c : controls)
         QVERIFY2(!gui.find(c)->isEnabled(), qPrintable(c));
 
-    clickCaption(gui, box);
+    gui.clickCaption(box);
     QVERIFY(gui.find<SectionBox>(box)->isChecked());
     QCOMPARE(gui.find(box)->height(), 60);
     QCOMPARE(window->height(), height + 55);
@@ -708,7 +681,7 @@ void TestDowntimePage::sections_open_and_collapse()
     QVERIFY(focus == gui.find(controls.first()) || focus->focusProxy() == nullptr);
     QVERIFY(gui.find(controls.first())->hasFocus());
 
-    clickCaption(gui, box);
+    gui.clickCaption(box);
     QVERIFY(!gui.find<SectionBox>(box)->isChecked());
     QCOMPARE(gui.find(box)->height(), 20);
     QCOMPARE(window->height(), height);
@@ -752,22 +725,22 @@ void TestDowntimePage::collapsed_caption_colour()
     Gui gui;
     enterWorkingTime(gui, QStringLiteral("40"), QStringLiteral("5"));
     const int height = gui.menue()->window()->height();
-    clickCaption(gui, box);
+    gui.clickCaption(box);
     for (const QString &entry : entries) {
         const QStringList kv = entry.split(u'=');
         if (kv[0] == QLatin1String("state")) {
             gui.typeInto(QStringLiteral("cb_GKF_Bundesland"), kv[1]);
             gui.pressTab();
         } else {
-            enter(gui, kv[0], kv[1]);
+            gui.enter(kv[0], kv[1]);
         }
     }
-    clickCaption(gui, box);
+    gui.clickCaption(box);
     QCOMPARE(gui.find(box)->height(), 20);
     QCOMPARE(gui.menue()->window()->height(), height);
     QCOMPARE(captionColor(gui, box), caption);
     const QStringList kv = counted.split(u'=');
-    QCOMPARE(textOf(gui, kv[0]), kv[1]);
+    QCOMPARE(gui.textOf(kv[0]), kv[1]);
     QVERIFY(captionDrawnIn(gui.find<SectionBox>(box), caption));
 }
 
@@ -779,9 +752,9 @@ void TestDowntimePage::collapsing_at_the_minimum_height_loses_the_full_step()
     QTRY_VERIFY(gui.find(QStringLiteral("gb_GKF_Ergebnis"))->height() > 20);
     window->resize(window->width(), window->minimumSizeHint().height());
     const int height = window->height();
-    clickCaption(gui, QStringLiteral("gb_GKF_Urlaub"));
+    gui.clickCaption(QStringLiteral("gb_GKF_Urlaub"));
     QCOMPARE(window->height(), height + 55);
-    clickCaption(gui, QStringLiteral("gb_GKF_Urlaub"));
+    gui.clickCaption(QStringLiteral("gb_GKF_Urlaub"));
     QCOMPARE(window->height(), height);
 }
 
@@ -797,7 +770,7 @@ void TestDowntimePage::opening_every_section_keeps_the_window_on_the_screen()
     const QStringList boxes = {QStringLiteral("gb_GKF_Urlaub"), QStringLiteral("gb_GKF_Schule"),
                                QStringLiteral("gb_GKF_Feiertage")};
     for (const QString &box : boxes) {
-        clickCaption(gui, box);
+        gui.clickCaption(box);
         QVERIFY(gui.find<SectionBox>(box)->isChecked());
         QVERIFY2(window->frameGeometry().bottom() <= area.bottom(),
                  qPrintable(QStringLiteral("%1 below %2")
@@ -812,7 +785,7 @@ void TestDowntimePage::opening_every_section_keeps_the_window_on_the_screen()
     QCOMPARE(window->frameGeometry().height(), area.height());
     // collapsed again, the window is as high as before
     for (const QString &box : boxes)
-        clickCaption(gui, box);
+        gui.clickCaption(box);
     QCOMPARE(window->height(), height);
 }
 

@@ -48,11 +48,6 @@ QString labelText(Gui &gui, const QString &name)
     return l ? l->text() : QStringLiteral("<missing %1>").arg(name);
 }
 
-QString focusName()
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-}
-
 // Brings the keyboard to a field as a person does. A field the program has not put the focus
 // into is reached by Tab, which selects what it shows. In one the program put the focus into,
 // what it shows is deleted with Backspace first, whether it stands selected or with the cursor
@@ -77,18 +72,10 @@ void enter(Gui &gui, const QString &name, const QString &text)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 }
 
-void clickTab(Gui &gui, int index)
-{
-    QTabBar *bar = gui.find<TabPager>(QStringLiteral("stp_Gesamt"))->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    QCOMPARE(gui.find<TabPager>(QStringLiteral("stp_Gesamt"))->currentIndex(), index);
-}
-
 void openSection(Gui &gui, const QString &name)
 {
-    auto *box = gui.find<SectionBox>(name);
-    QTest::mouseClick(box, Qt::LeftButton, {}, box->checkBoxRect().center());
-    QVERIFY(box->isChecked());
+    gui.clickCaption(name);
+    QVERIFY(gui.find<SectionBox>(name)->isChecked());
 }
 
 // The downtime page's inputs: weekly hours, working days, vacation, sick days, holidays and
@@ -247,12 +234,12 @@ void TestFigureHints::surcharge_follows_every_keystroke()
 void TestFigureHints::button_carries_the_surcharge_into_the_billing_rate()
 {
     Gui gui;
-    clickTab(gui, Tf_Menue::PageStundenlohn);
+    gui.clickTab(Tf_Menue::PageStundenlohn);
     enter(gui, QStringLiteral("le_SLB_Bruttolohn"), QStringLiteral("3000"));
     enter(gui, QStringLiteral("le_SLB_Wochenstunden"), QStringLiteral("40"));
     QCOMPARE(shown(gui, QStringLiteral("le_SLB_Verrechnungssatz")), QStringLiteral("17,31"));
 
-    clickTab(gui, Tf_Menue::PageAusfall);
+    gui.clickTab(Tf_Menue::PageAusfall);
     // the weekly hours 40,00 came back with the page change
     QStringList in = kWorkedExample;
     in[0] = QStringLiteral("40");
@@ -266,7 +253,7 @@ void TestFigureHints::button_carries_the_surcharge_into_the_billing_rate()
     // 17,31 + 17,31 × 65 / 100 = 28,5615
     QCOMPARE(shown(gui, QStringLiteral("le_SLB_Verrechnungssatz")), QStringLiteral("28,56"));
     // the normal page change: its focus, its flag cleared, nothing else carried over
-    QCOMPARE(focusName(), QStringLiteral("le_SLB_Bruttolohn"));
+    QCOMPARE(testsupport::focusName(), QStringLiteral("le_SLB_Bruttolohn"));
     QVERIFY(!gui.find<QCheckBox>(QStringLiteral("cb_GKF_Seitenwechsel"))->isChecked());
     QCOMPARE(shown(gui, QStringLiteral("le_SLB_Wochenstunden")), QStringLiteral("40,00"));
     QCOMPARE(shown(gui, QStringLiteral("le_SLB_Ausfall_E")), QStringLiteral("0,00"));
@@ -277,12 +264,12 @@ void TestFigureHints::button_carries_the_surcharge_into_the_billing_rate()
 void TestFigureHints::carried_surcharge_is_checked_like_a_typed_one()
 {
     Gui gui;
-    clickTab(gui, Tf_Menue::PageStundenlohn);
+    gui.clickTab(Tf_Menue::PageStundenlohn);
     enter(gui, QStringLiteral("le_SLB_Bruttolohn"), QStringLiteral("3000"));
     enter(gui, QStringLiteral("le_SLB_Wochenstunden"), QStringLiteral("40"));
     enter(gui, QStringLiteral("le_SLB_Ausfall_P"), QStringLiteral("10"));
     QCOMPARE(shown(gui, QStringLiteral("le_SLB_Verrechnungssatz")), QStringLiteral("19,04"));
-    clickTab(gui, Tf_Menue::PageAusfall);
+    gui.clickTab(Tf_Menue::PageAusfall);
 
     // the billed hours left at 1,0: F 98,0 and Z 4900,0, which no percentage can be
     enterDowntime(gui, {"40", "5", "30", "10", "10", ""});
@@ -293,7 +280,7 @@ void TestFigureHints::carried_surcharge_is_checked_like_a_typed_one()
     const Balloon *balloon = BalloonService::balloonOf(p);
     QVERIFY(balloon);
     QCOMPARE(balloon->balloonText(), QStringLiteral("Unmöglich?"));
-    QCOMPARE(focusName(), QStringLiteral("le_SLB_Ausfall_P"));
+    QCOMPARE(testsupport::focusName(), QStringLiteral("le_SLB_Ausfall_P"));
     // as with a typed impossible percentage, this exit does not take it into the rate
     QCOMPARE(shown(gui, QStringLiteral("le_SLB_Verrechnungssatz")), QStringLiteral("19,04"));
 }
@@ -332,7 +319,7 @@ void TestFigureHints::minimum_wage_hint_by_date()
     QFETCH(QString, stundenlohn);
     QFETCH(QString, hint);
     Gui gui(settingsOn(today));
-    clickTab(gui, Tf_Menue::PageStundenlohn);
+    gui.clickTab(Tf_Menue::PageStundenlohn);
     enter(gui, QStringLiteral("le_SLB_Bruttolohn"), brutto);
     enter(gui, QStringLiteral("le_SLB_Wochenstunden"), QStringLiteral("40"));
     QCOMPARE(shown(gui, QStringLiteral("le_SLB_Stundenlohn")), stundenlohn);
@@ -342,7 +329,7 @@ void TestFigureHints::minimum_wage_hint_by_date()
 void TestFigureHints::minimum_wage_hint_goes_with_the_wage()
 {
     Gui gui;
-    clickTab(gui, Tf_Menue::PageStundenlohn);
+    gui.clickTab(Tf_Menue::PageStundenlohn);
     auto *label = gui.find<QLabel>(QStringLiteral("l_SLB_Mindestlohn"));
     QCOMPARE(label->text(), QString()); // wage 0,00
     auto *wage = field(gui, QStringLiteral("le_SLB_Stundenlohn"));
@@ -402,12 +389,12 @@ void TestFigureHints::statutory_vacation_after_rechnen()
     QFETCH(QString, hint);
     QFETCH(QColor, colour);
     Gui gui;
-    clickTab(gui, Tf_Menue::PageUrlaub);
+    gui.clickTab(Tf_Menue::PageUrlaub);
     enter(gui, QStringLiteral("le_U_Standard"), inputs[0]);
     enter(gui, QStringLiteral("le_U_SollTage"), inputs[1]);
     enter(gui, QStringLiteral("le_U_IstTage_MA"), inputs[2]);
     // Tab brought the keyboard into the hiring date, its day selected
-    QCOMPARE(focusName(), QStringLiteral("dtp_U_Start"));
+    QCOMPARE(testsupport::focusName(), QStringLiteral("dtp_U_Start"));
     QTest::keyClicks(QApplication::focusWidget(), start);
     QCOMPARE(gui.find<QDateEdit>(QStringLiteral("dtp_U_Start"))->date(),
              QDate::fromString(start, QStringLiteral("ddMMyyyy")));
@@ -429,7 +416,7 @@ void TestFigureHints::statutory_vacation_after_rechnen()
 void TestFigureHints::statutory_vacation_emptied_by_an_incomplete_run()
 {
     Gui gui;
-    clickTab(gui, Tf_Menue::PageUrlaub);
+    gui.clickTab(Tf_Menue::PageUrlaub);
     auto *label = gui.find<QLabel>(QStringLiteral("l_U_Mindesturlaub"));
     QCOMPARE(label->text(), QString()); // the entry's run stopped at the zeros
     enter(gui, QStringLiteral("le_U_Standard"), QStringLiteral("30"));

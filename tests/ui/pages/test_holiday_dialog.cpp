@@ -25,26 +25,13 @@ using testsupport::Gui;
 
 namespace {
 
-QString textOf(Gui &gui, const QString &name)
-{
-    auto *e = gui.find<QLineEdit>(name);
-    return e ? e->text() : QStringLiteral("<missing %1>").arg(name);
-}
-
-// Types a value into a field of the page and leaves it with Tab, as the user does.
-void enter(Gui &gui, const QString &name, const QString &text)
-{
-    gui.typeInto(name, text);
-    gui.pressTab();
-}
-
 // Weekly hours and working days, then the section "Feiertage" opened and, unless empty, a state
 // typed into its list.
 void preparePage(Gui &gui, const QString &arbeitstage, const QString &state)
 {
-    enter(gui, QStringLiteral("le_GKF_Wochenstunden"), QStringLiteral("40"));
-    enter(gui, QStringLiteral("le_GKF_Arbeitstage"), arbeitstage);
-    enter(gui, QStringLiteral("le_GKF_verrechnet"), QStringLiteral("30"));
+    gui.enter(QStringLiteral("le_GKF_Wochenstunden"), QStringLiteral("40"));
+    gui.enter(QStringLiteral("le_GKF_Arbeitstage"), arbeitstage);
+    gui.enter(QStringLiteral("le_GKF_verrechnet"), QStringLiteral("30"));
     auto *box = gui.find<SectionBox>(QStringLiteral("gb_GKF_Feiertage"));
     QTest::mouseClick(box, Qt::LeftButton, {}, box->checkBoxRect().center());
     // opening the section puts the focus into the state list
@@ -512,9 +499,9 @@ void TestHolidayDialog::adopting_sets_the_holidays_and_recomputes()
     Gui gui;
     preparePage(gui, QStringLiteral("5"), QStringLiteral("Nordrhein-Westfalen"));
     // the table's number first
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Feiertage")), QStringLiteral("11,0"));
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Feiertage_Stunden")), QStringLiteral("88,0"));
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Produktiv_Urlaub")), QStringLiteral("1992,0"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), QStringLiteral("11,0"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage_Stunden")), QStringLiteral("88,0"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Produktiv_Urlaub")), QStringLiteral("1992,0"));
     QStringList before = pageState(gui);
 
     QPointer<HolidayDialog> dialog = openDialog(gui);
@@ -528,13 +515,13 @@ void TestHolidayDialog::adopting_sets_the_holidays_and_recomputes()
     QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 5000);
     backToTheMainWindow(gui);
 
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Feiertage")), QStringLiteral("7,0"));
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Feiertage_Stunden")), QStringLiteral("56,0"));
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Gesamtstunden")), QStringLiteral("2080,0"));
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Produktiv_Urlaub")), QStringLiteral("2024,0"));
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Produktivstunden")), QStringLiteral("1518,0"));
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Ausfallfaktor")), QStringLiteral("27,0"));
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Zuschlag")), QStringLiteral("37,0"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), QStringLiteral("7,0"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage_Stunden")), QStringLiteral("56,0"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Gesamtstunden")), QStringLiteral("2080,0"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Produktiv_Urlaub")), QStringLiteral("2024,0"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Produktivstunden")), QStringLiteral("1518,0"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Ausfallfaktor")), QStringLiteral("27,0"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Zuschlag")), QStringLiteral("37,0"));
     // nothing else changed: the state stays, the section stays open with its caption
     QStringList after = pageState(gui);
     for (const char *name :
@@ -578,7 +565,7 @@ void TestHolidayDialog::cancelling_changes_nothing()
     QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 5000);
     backToTheMainWindow(gui);
     QCOMPARE(pageState(gui), before);
-    QCOMPARE(textOf(gui, QStringLiteral("le_GKF_Feiertage")), QStringLiteral("14,0"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), QStringLiteral("14,0"));
 }
 
 QTEST_MAIN(TestHolidayDialog)

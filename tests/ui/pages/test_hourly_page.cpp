@@ -23,16 +23,8 @@ const QColor kNavy(0, 0, 128);
 struct SlbPage
 {
     Gui gui;
-    TabPager *pager = gui.find<TabPager>(QStringLiteral("stp_Gesamt"));
 
-    SlbPage() { clickTab(Tf_Menue::PageStundenlohn); }
-
-    void clickTab(int index)
-    {
-        QTabBar *bar = pager->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        QCOMPARE(pager->currentIndex(), index);
-    }
+    SlbPage() { gui.clickTab(Tf_Menue::PageStundenlohn); }
 
     NumberEdit *field(const QString &name) const { return gui.find<NumberEdit>(name); }
     QString shown(const QString &name) const { return field(name)->text(); }
@@ -61,15 +53,6 @@ struct SlbPage
     }
 
     bool setAside(const QString &name) const { return field(name)->background() == kSilver; }
-    QString focusName() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
-    QString balloonText(const QString &name) const
-    {
-        Balloon *b = BalloonService::balloonOf(field(name));
-        return b ? b->balloonText() : QString();
-    }
 };
 
 QString euro(const QString &row)
@@ -240,11 +223,11 @@ void TestHourlyPage::heads_check_box_and_result_fields_look_as_designed()
 void TestHourlyPage::tab_walks_the_page_in_order_and_skips_the_billing_rate()
 {
     SlbPage page;
-    QCOMPARE(page.focusName(), QStringLiteral("le_SLB_Bruttolohn"));
-    QStringList walked{page.focusName()};
+    QCOMPARE(testsupport::focusName(), QStringLiteral("le_SLB_Bruttolohn"));
+    QStringList walked{testsupport::focusName()};
     for (int i = 0; i < 11; ++i) {
         page.gui.pressTab();
-        walked << page.focusName();
+        walked << testsupport::focusName();
     }
     const QStringList expected = {"le_SLB_Bruttolohn", "le_SLB_Wochenstunden", "le_SLB_Stundenlohn",
                                   "le_SLB_Ausfall_E",  "le_SLB_Ausfall_P",     "le_SLB_Sozial_E",
@@ -276,7 +259,7 @@ void TestHourlyPage::enter_moves_on_like_tab()
     SlbPage page;
     page.gui.typeInto(from, QStringLiteral("7"));
     QTest::keyClick(page.field(from), Qt::Key_Return);
-    QCOMPARE(page.focusName(), to);
+    QCOMPARE(testsupport::focusName(), to);
     // left like by Tab: formatted on the way out
     QCOMPARE(page.shown(from),
              page.field(from)->decimals() == 1 ? QStringLiteral("7,0") : QStringLiteral("7,00"));
@@ -296,8 +279,8 @@ void TestHourlyPage::enter_runs_the_exit_handling_like_tab()
     // an impossible value sends the focus back also when left with Enter
     page.gui.typeInto(QStringLiteral("le_SLB_Sozial_P"), QStringLiteral("100"));
     QTest::keyClick(page.field(QStringLiteral("le_SLB_Sozial_P")), Qt::Key_Return);
-    QCOMPARE(page.focusName(), QStringLiteral("le_SLB_Sozial_P"));
-    QCOMPARE(page.balloonText(QStringLiteral("le_SLB_Sozial_P")), QStringLiteral("Unmöglich?"));
+    QCOMPARE(testsupport::focusName(), QStringLiteral("le_SLB_Sozial_P"));
+    QCOMPARE(page.gui.balloonText(QStringLiteral("le_SLB_Sozial_P")), QStringLiteral("Unmöglich?"));
 }
 
 void TestHourlyPage::hourly_wage_follows_leaving_gross_wage_or_weekly_hours_data()
@@ -380,7 +363,7 @@ void TestHourlyPage::weekly_hours_check()
     QCOMPARE(page.shown(QStringLiteral("le_SLB_Stundenlohn")), QStringLiteral("17,31"));
     page.enter(QStringLiteral("le_SLB_Wochenstunden"), stunden);
     QCOMPARE(page.shown(QStringLiteral("le_SLB_Stundenlohn")), wage);
-    QCOMPARE(page.focusName(), focus);
+    QCOMPARE(testsupport::focusName(), focus);
     Balloon *b = BalloonService::balloonOf(page.field(QStringLiteral("le_SLB_Wochenstunden")));
     QCOMPARE(b ? b->balloonText() : QString(), balloon);
     QCOMPARE(b ? b->balloonStyle() : QString(), style);
@@ -561,7 +544,7 @@ void TestHourlyPage::ausfall_amount_typed_with_the_box_checked_steers_the_percen
     QTest::keyClick(page.field(e), Qt::Key_Delete);
     QCOMPARE(page.shown(e), QString());
     QVERIFY(!page.setAside(p));
-    QCOMPARE(page.focusName(), e);
+    QCOMPARE(testsupport::focusName(), e);
 }
 
 void TestHourlyPage::ausfall_percentage_left_with_the_box_checked_resets_the_amount()
@@ -616,7 +599,7 @@ void TestHourlyPage::sozial_percentage_check()
     SlbPage page;
     page.wage(QStringLiteral("520"), QStringLiteral("12"));
     page.enter(QStringLiteral("le_SLB_Sozial_P"), percent);
-    QCOMPARE(page.focusName(), focus);
+    QCOMPARE(testsupport::focusName(), focus);
     Balloon *b = BalloonService::balloonOf(page.field(QStringLiteral("le_SLB_Sozial_P")));
     QCOMPARE(b ? b->balloonText() : QString(), balloon);
     QCOMPARE(b ? b->balloonStyle() : QString(), style);
@@ -651,9 +634,9 @@ void TestHourlyPage::checks_of_a_row_run_in_their_order()
     page.field(euro(row))->setNumberText(impossible);
     page.field(prozent(row))->setNumberText(impossible);
     page.enter(euroLeft ? euro(row) : prozent(row), impossible);
-    QCOMPARE(page.focusName(), focus);
-    QCOMPARE(page.balloonText(euro(row)), QStringLiteral("Unmöglich?"));
-    QCOMPARE(page.balloonText(prozent(row)), QStringLiteral("Unmöglich?"));
+    QCOMPARE(testsupport::focusName(), focus);
+    QCOMPARE(page.gui.balloonText(euro(row)), QStringLiteral("Unmöglich?"));
+    QCOMPARE(page.gui.balloonText(prozent(row)), QStringLiteral("Unmöglich?"));
     // a Euro value enters the rate at once, before its check
     if (euroLeft)
         QCOMPARE(page.shown(QStringLiteral("le_SLB_Verrechnungssatz")),
@@ -728,11 +711,11 @@ void TestHourlyPage::weekly_hours_go_over_to_this_page()
     page.wage(QStringLiteral("3000"), QStringLiteral("40"));
     page.enter(prozent(QStringLiteral("Ausfall")), QStringLiteral("10"));
     QCOMPARE(page.shown(QStringLiteral("le_SLB_Verrechnungssatz")), QStringLiteral("19,04"));
-    page.clickTab(Tf_Menue::PageAusfall);
+    page.gui.clickTab(Tf_Menue::PageAusfall);
     page.gui.typeInto(QStringLiteral("le_GKF_Wochenstunden"), ausfall);
-    page.clickTab(Tf_Menue::PageStundenlohn);
+    page.gui.clickTab(Tf_Menue::PageStundenlohn);
     QCOMPARE(page.shown(QStringLiteral("le_SLB_Wochenstunden")), shown);
-    QCOMPARE(page.focusName(), QStringLiteral("le_SLB_Bruttolohn"));
+    QCOMPARE(testsupport::focusName(), QStringLiteral("le_SLB_Bruttolohn"));
     // at once, without leaving a field
     QCOMPARE(page.shown(QStringLiteral("le_SLB_Stundenlohn")), stundenlohn);
     QCOMPARE(page.shown(QStringLiteral("le_SLB_Verrechnungssatz")), verrechnungssatz);
@@ -755,14 +738,14 @@ void TestHourlyPage::weekly_hours_go_back_to_ausfallfaktoren()
     QFETCH(QString, stunden);
     QFETCH(QString, shown);
     SlbPage page;
-    page.clickTab(Tf_Menue::PageAusfall);
+    page.gui.clickTab(Tf_Menue::PageAusfall);
     page.gui.typeInto(QStringLiteral("le_GKF_Wochenstunden"), QStringLiteral("40"));
-    page.clickTab(Tf_Menue::PageStundenlohn);
+    page.gui.clickTab(Tf_Menue::PageStundenlohn);
     QCOMPARE(page.shown(QStringLiteral("le_SLB_Wochenstunden")), QStringLiteral("40,00"));
     page.gui.typeInto(QStringLiteral("le_SLB_Wochenstunden"), stunden);
-    page.clickTab(Tf_Menue::PageAusfall);
+    page.gui.clickTab(Tf_Menue::PageAusfall);
     QCOMPARE(page.field(QStringLiteral("le_GKF_Wochenstunden"))->text(), shown);
-    QCOMPARE(page.focusName(), QStringLiteral("le_GKF_Wochenstunden"));
+    QCOMPARE(testsupport::focusName(), QStringLiteral("le_GKF_Wochenstunden"));
 }
 
 void TestHourlyPage::leaving_the_page_removes_its_balloons()
@@ -770,11 +753,12 @@ void TestHourlyPage::leaving_the_page_removes_its_balloons()
     SlbPage page;
     page.enter(QStringLiteral("le_SLB_Wochenstunden"), QStringLiteral("60"));
     page.enter(QStringLiteral("le_SLB_Gewinn_E"), QStringLiteral("70"));
-    QCOMPARE(page.balloonText(QStringLiteral("le_SLB_Wochenstunden")), QStringLiteral("Wirklich?"));
-    QCOMPARE(page.balloonText(QStringLiteral("le_SLB_Gewinn_E")), QStringLiteral("Wirklich?"));
-    page.clickTab(Tf_Menue::PageUrlaub);
-    QCOMPARE(page.balloonText(QStringLiteral("le_SLB_Wochenstunden")), QString());
-    QCOMPARE(page.balloonText(QStringLiteral("le_SLB_Gewinn_E")), QString());
+    QCOMPARE(page.gui.balloonText(QStringLiteral("le_SLB_Wochenstunden")),
+             QStringLiteral("Wirklich?"));
+    QCOMPARE(page.gui.balloonText(QStringLiteral("le_SLB_Gewinn_E")), QStringLiteral("Wirklich?"));
+    page.gui.clickTab(Tf_Menue::PageUrlaub);
+    QCOMPARE(page.gui.balloonText(QStringLiteral("le_SLB_Wochenstunden")), QString());
+    QCOMPARE(page.gui.balloonText(QStringLiteral("le_SLB_Gewinn_E")), QString());
 }
 
 QTEST_MAIN(TestHourlyPage)

@@ -24,17 +24,9 @@ QColor windowColour()
     return QPalette().color(QPalette::Base);
 }
 
-void clickTab(Gui &gui, int index)
-{
-    auto *pager = gui.find<TabPager>(QStringLiteral("stp_Gesamt"));
-    QTest::mouseClick(pager->tabBar(), Qt::LeftButton, {},
-                      pager->tabBar()->tabRect(index).center());
-    QCOMPARE(pager->currentIndex(), index);
-}
-
 void enterVacationPage(Gui &gui)
 {
-    clickTab(gui, Tf_Menue::PageUrlaub);
+    gui.clickTab(Tf_Menue::PageUrlaub);
 }
 
 NumberEdit *field(Gui &gui, const char *name)
@@ -57,18 +49,11 @@ QColor background(Gui &gui, const char *name)
     return field(gui, name)->property("background").value<QColor>();
 }
 
-// Types a value into an input and leaves it with Tab, as the user does.
-void typeAndLeave(Gui &gui, const char *name, const QString &value)
-{
-    gui.typeInto(QString::fromLatin1(name), value);
-    gui.pressTab();
-}
-
 void fillInputs(Gui &gui, const QString &standard, const QString &sollTage, const QString &istTage)
 {
-    typeAndLeave(gui, "le_U_Standard", standard);
-    typeAndLeave(gui, "le_U_SollTage", sollTage);
-    typeAndLeave(gui, "le_U_IstTage_MA", istTage);
+    gui.enter(QStringLiteral("le_U_Standard"), standard);
+    gui.enter(QStringLiteral("le_U_SollTage"), sollTage);
+    gui.enter(QStringLiteral("le_U_IstTage_MA"), istTage);
 }
 
 // Sets both dates as the program does; each change recounts the months on its own.
@@ -385,7 +370,7 @@ void TestVacationPage::company_days_zero_keeps_the_entitlement()
     fillInputs(gui, QStringLiteral("30"), QStringLiteral("5"), QStringLiteral("3"));
     setPeriod(gui, QStringLiteral("27.03.2023"), QStringLiteral("31.12.2023"));
     QCOMPARE(text(gui, "le_U_Anspruch"), QStringLiteral("13,50"));
-    typeAndLeave(gui, "le_U_SollTage", QStringLiteral("0"));
+    gui.enter(QStringLiteral("le_U_SollTage"), QStringLiteral("0"));
     QCOMPARE(background(gui, "le_U_SollTage"), kMissingValue);
     // the colour is put back by hand so that only the run can have set it again
     field(gui, "le_U_SollTage")->setBackground(QColor());
@@ -418,10 +403,10 @@ void TestVacationPage::leaving_an_input_colours_it_without_recomputing()
     setPeriod(gui, QStringLiteral("27.03.2023"), QStringLiteral("31.12.2023"));
     QCOMPARE(text(gui, "le_U_Anspruch"), QStringLiteral("13,50"));
     const QByteArray n = name.toLatin1();
-    typeAndLeave(gui, n.constData(), QStringLiteral("0"));
+    gui.enter(name, QStringLiteral("0"));
     QCOMPARE(background(gui, n.constData()), kMissingValue);
     QCOMPARE(text(gui, "le_U_Anspruch"), QStringLiteral("13,50"));
-    typeAndLeave(gui, n.constData(), other);
+    gui.enter(name, other);
     QCOMPARE(background(gui, n.constData()), windowColour());
     QCOMPARE(text(gui, "le_U_Anspruch"), QStringLiteral("13,50"));
     QCOMPARE(text(gui, "le_U_Monate"), QStringLiteral("9,00"));
@@ -534,7 +519,7 @@ void TestVacationPage::each_entry_sets_the_end_to_new_year_eve()
     setPeriod(gui, QStringLiteral("01.07.") + year, QStringLiteral("15.09.") + year);
     QCOMPARE(text(gui, "le_U_Monate"), QStringLiteral("3,00"));
     for (int other : {Tf_Menue::PageAusfall, Tf_Menue::PageStundenlohn}) {
-        clickTab(gui, other);
+        gui.clickTab(other);
         dateField(gui, "dtp_U_beschaeftigt_bis")->setDate(QDate(today.year(), 8, 20));
         enterVacationPage(gui);
         QCOMPARE(dateText(gui, "dtp_U_Start"), QStringLiteral("01.07.") + year);

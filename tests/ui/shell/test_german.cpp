@@ -63,6 +63,7 @@ void TestGerman::start_pins_the_german_locale()
 void TestGerman::screenshot_question_has_the_buttons_ja_and_nein()
 {
     Gui gui(englishSystem());
+    gui.allowModalMessageBoxes(); // the box itself is looked at and answered
     Tdlg_about *dlg = gui.startup().dlg_about();
     dlg->show();
     QVERIFY(QTest::qWaitForWindowExposed(dlg));

@@ -43,14 +43,14 @@ struct HelpRecorder
     QList<int> ids;
 };
 
+// The tab "Update" is shown first with Ctrl+U where it is hidden.
 void clickTab(Gui &gui, int page)
 {
     auto *pager = gui.find<TabPager>(QStringLiteral("stp_Gesamt"));
     if (!pager->isTabVisible(page))
         QTest::keyClick(gui.menue(), Qt::Key_U, Qt::ControlModifier);
     QVERIFY(pager->isTabVisible(page));
-    QTest::mouseClick(pager->tabBar(), Qt::LeftButton, {}, pager->tabBar()->tabRect(page).center());
-    QCOMPARE(pager->currentIndex(), page);
+    gui.clickTab(page);
 }
 
 void clickHelpPanel(Gui &gui)

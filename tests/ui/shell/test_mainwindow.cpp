@@ -43,8 +43,8 @@ void TestMainWindow::start_shows_page_zero_with_focus_and_version()
     QTcpServer silent;
     QVERIFY(silent.listen(QHostAddress::LocalHost));
     StartupSettings settings = testsupport::testSettings();
-    settings.updatePort = silent.serverPort();
-    settings.updateTotalTimeoutMs = 1000;
+    settings.update.port = silent.serverPort();
+    settings.update.totalTimeoutMs = 1000;
     Gui gui(settings);
     Tf_Menue *m = gui.menue();
     QCOMPARE(m->windowTitle(), QStringLiteral("Tarvolo"));

@@ -21,20 +21,6 @@ StartupSettings quietSettings()
     return s;
 }
 
-void clickTab(Gui &gui, int index)
-{
-    auto *pager = gui.find<TabPager>(QStringLiteral("stp_Gesamt"));
-    QTest::mouseClick(pager->tabBar(), Qt::LeftButton, {},
-                      pager->tabBar()->tabRect(index).center());
-    QCOMPARE(pager->currentIndex(), index);
-}
-
-QString focusName()
-{
-    QWidget *w = QApplication::focusWidget();
-    return w ? w->objectName() : QString();
-}
-
 QString text(Gui &gui, const char *name)
 {
     return gui.find<NumberEdit>(QString::fromLatin1(name))->text();
@@ -61,11 +47,11 @@ private Q_SLOTS:
 void TestTyping::first_figure_at_start_replaces_the_shown_value()
 {
     Gui gui(quietSettings());
-    QCOMPARE(focusName(), QStringLiteral("le_GKF_Wochenstunden"));
+    QCOMPARE(testsupport::focusName(), QStringLiteral("le_GKF_Wochenstunden"));
     gui.type(QStringLiteral("40"));
     gui.press(Qt::Key_Tab);
     QCOMPARE(text(gui, "le_GKF_Wochenstunden"), QStringLiteral("40,00"));
-    QCOMPARE(focusName(), QStringLiteral("le_GKF_Arbeitstage"));
+    QCOMPARE(testsupport::focusName(), QStringLiteral("le_GKF_Arbeitstage"));
     gui.type(QStringLiteral("5"));
     gui.press(Qt::Key_Tab);
     QCOMPARE(text(gui, "le_GKF_Arbeitstage"), QStringLiteral("5,00"));
@@ -75,8 +61,8 @@ void TestTyping::first_figure_at_start_replaces_the_shown_value()
 void TestTyping::first_figure_after_a_page_switch_replaces_the_shown_value()
 {
     Gui gui(quietSettings());
-    clickTab(gui, Tf_Menue::PageStundenlohn);
-    QCOMPARE(focusName(), QStringLiteral("le_SLB_Bruttolohn"));
+    gui.clickTab(Tf_Menue::PageStundenlohn);
+    QCOMPARE(testsupport::focusName(), QStringLiteral("le_SLB_Bruttolohn"));
     gui.type(QStringLiteral("3000"));
     gui.press(Qt::Key_Tab);
     QCOMPARE(text(gui, "le_SLB_Bruttolohn"), QStringLiteral("3.000,00"));
@@ -85,14 +71,14 @@ void TestTyping::first_figure_after_a_page_switch_replaces_the_shown_value()
     QCOMPARE(text(gui, "le_SLB_Wochenstunden"), QStringLiteral("40,00"));
     QCOMPARE(text(gui, "le_SLB_Stundenlohn"), QStringLiteral("17,31"));
 
-    clickTab(gui, Tf_Menue::PageUrlaub);
-    QCOMPARE(focusName(), QStringLiteral("le_U_Standard"));
+    gui.clickTab(Tf_Menue::PageUrlaub);
+    QCOMPARE(testsupport::focusName(), QStringLiteral("le_U_Standard"));
     gui.type(QStringLiteral("30"));
     gui.press(Qt::Key_Tab);
     QCOMPARE(text(gui, "le_U_Standard"), QStringLiteral("30,00"));
 
-    clickTab(gui, Tf_Menue::PageAusfall);
-    QCOMPARE(focusName(), QStringLiteral("le_GKF_Wochenstunden"));
+    gui.clickTab(Tf_Menue::PageAusfall);
+    QCOMPARE(testsupport::focusName(), QStringLiteral("le_GKF_Wochenstunden"));
     QCOMPARE(text(gui, "le_GKF_Wochenstunden"), QStringLiteral("40,00")); // handed back
     gui.type(QStringLiteral("38"));
     gui.press(Qt::Key_Tab);
@@ -105,13 +91,13 @@ void TestTyping::first_figure_after_opening_a_section_replaces_the_shown_value()
     auto *box = gui.find<SectionBox>(QStringLiteral("gb_GKF_Urlaub"));
     QTest::mouseClick(box, Qt::LeftButton, {}, box->checkBoxRect().center());
     QVERIFY(box->isChecked());
-    QCOMPARE(focusName(), QStringLiteral("le_GKF_Urlaubstage"));
+    QCOMPARE(testsupport::focusName(), QStringLiteral("le_GKF_Urlaubstage"));
     gui.type(QStringLiteral("30"));
     gui.press(Qt::Key_Tab);
     QCOMPARE(text(gui, "le_GKF_Urlaubstage"), QStringLiteral("30,0"));
     // and Backtab back into it selects as well
     gui.press(Qt::Key_Backtab);
-    QCOMPARE(focusName(), QStringLiteral("le_GKF_Urlaubstage"));
+    QCOMPARE(testsupport::focusName(), QStringLiteral("le_GKF_Urlaubstage"));
     gui.type(QStringLiteral("25"));
     gui.press(Qt::Key_Tab);
     QCOMPARE(text(gui, "le_GKF_Urlaubstage"), QStringLiteral("25,0"));
@@ -123,12 +109,12 @@ void TestTyping::retyped_value_after_a_failed_check_replaces_the_old_one()
     gui.type(QStringLiteral("200"));
     gui.press(Qt::Key_Tab);
     // impossible: the focus comes back to the field
-    QCOMPARE(focusName(), QStringLiteral("le_GKF_Wochenstunden"));
+    QCOMPARE(testsupport::focusName(), QStringLiteral("le_GKF_Wochenstunden"));
     QCOMPARE(text(gui, "le_GKF_Wochenstunden"), QStringLiteral("200,00"));
     gui.type(QStringLiteral("40"));
     gui.press(Qt::Key_Tab);
     QCOMPARE(text(gui, "le_GKF_Wochenstunden"), QStringLiteral("40,00"));
-    QCOMPARE(focusName(), QStringLiteral("le_GKF_Arbeitstage"));
+    QCOMPARE(testsupport::focusName(), QStringLiteral("le_GKF_Arbeitstage"));
 }
 
 void TestTyping::keyboard_entry_selects_a_click_places_the_cursor_data()
@@ -177,21 +163,21 @@ void TestTyping::german_date_typed_with_dots()
     QFETCH(QString, typed);
     QFETCH(QDate, date);
     Gui gui(quietSettings());
-    clickTab(gui, Tf_Menue::PageUrlaub);
+    gui.clickTab(Tf_Menue::PageUrlaub);
     auto *start = gui.find<QDateEdit>(QStringLiteral("dtp_U_Start"));
     auto *bis = gui.find<QDateEdit>(QStringLiteral("dtp_U_beschaeftigt_bis"));
     const QDate bisBefore = bis->date();
     // Tab from the last number field into the date field
     gui.find(QStringLiteral("le_U_IstTage_MA"))->setFocus(Qt::OtherFocusReason);
     gui.press(Qt::Key_Tab);
-    QCOMPARE(focusName(), QStringLiteral("dtp_U_Start"));
+    QCOMPARE(testsupport::focusName(), QStringLiteral("dtp_U_Start"));
     for (QChar c : typed) {
         gui.type(QString(c));
         QVERIFY2(start->hasFocus(), qPrintable(QStringLiteral("left after ") + c));
     }
     QCOMPARE(bis->date(), bisBefore);
     gui.press(Qt::Key_Tab); // one Tab stop: on to the next field
-    QCOMPARE(focusName(), QStringLiteral("dtp_U_beschaeftigt_bis"));
+    QCOMPARE(testsupport::focusName(), QStringLiteral("dtp_U_beschaeftigt_bis"));
     QCOMPARE(start->date(), date);
     QCOMPARE(start->text(), date.toString(QStringLiteral("dd.MM.yyyy")));
     QCOMPARE(bis->date(), bisBefore);

@@ -33,13 +33,13 @@ int main(int argc, char *argv[])
     if (argc < 2)
         return 2;
     StartupSettings s = testsupport::testSettings();
-    s.updatePort = QString::fromLocal8Bit(argv[1]).toInt();
-    s.updateUser = QStringLiteral("tarvolo");
-    s.updatePassword = testsupport::kUpdatePassword;
+    s.update.port = QString::fromLocal8Bit(argv[1]).toInt();
+    s.update.user = QStringLiteral("tarvolo");
+    s.update.password = testsupport::kUpdatePassword;
     const QString when = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("connecting");
     // long enough that the check is certainly still busy when the window closes
-    s.updateConnectTimeoutMs = 10000;
-    s.updateTotalTimeoutMs = 60000;
+    s.update.connectTimeoutMs = 10000;
+    s.update.totalTimeoutMs = 60000;
     auto *poll = new QTimer(&app);
     poll->setInterval(when == u"connecting" ? 300 : 20);
     QObject::connect(poll, &QTimer::timeout, &app, [poll, when] {

@@ -34,9 +34,9 @@ using testsupport::FtpPeer;
 StartupSettings settingsFor(int port)
 {
     StartupSettings s = testsupport::testSettings();
-    s.updatePort = port;
-    s.updateUser = QStringLiteral("tarvolo");
-    s.updatePassword = testsupport::kUpdatePassword;
+    s.update.port = port;
+    s.update.user = QStringLiteral("tarvolo");
+    s.update.password = testsupport::kUpdatePassword;
     return s;
 }
 
@@ -299,7 +299,7 @@ void TestUpdateCheck::check_ending_false()
         port = peer->server->port();
     }
     StartupSettings s = settingsFor(port);
-    s.updateTotalTimeoutMs = totalMs;
+    s.update.totalTimeoutMs = totalMs;
     Gui gui(s);
     QSignalSpy ended(&gui.startup(), &Startup::updateCheckFinished);
     QVERIFY(gui.waitForUpdateCheck());
@@ -413,8 +413,8 @@ void TestUpdateCheck::tear_down_stops_a_waiting_check_and_waits_for_it()
     LoopbackServer silent(QStringLiteral("ftpserver.py"), {QStringLiteral("--bare")});
     QVERIFY2(silent.isReady(), qPrintable(silent.output()));
     StartupSettings s = settingsFor(silent.port());
-    s.updateConnectTimeoutMs = 10000;
-    s.updateTotalTimeoutMs = 60000;
+    s.update.connectTimeoutMs = 10000;
+    s.update.totalTimeoutMs = 60000;
     auto gui = std::make_unique<Gui>(s);
     QPointer<TUpdateThread> check = gui->startup().updateThread();
     QVERIFY(check);

@@ -26,10 +26,10 @@ namespace {
 StartupSettings settingsFor(int port)
 {
     StartupSettings s = testsupport::testSettings();
-    s.updatePort = port;
-    s.updateUser = QStringLiteral("tarvolo");
-    s.updatePassword = testsupport::kUpdatePassword;
-    s.updateTotalTimeoutMs = 30000;
+    s.update.port = port;
+    s.update.user = QStringLiteral("tarvolo");
+    s.update.password = testsupport::kUpdatePassword;
+    s.update.totalTimeoutMs = 30000;
     return s;
 }
 

@@ -194,9 +194,9 @@ StartupSettings TestUpdateWizard::settingsFor(int port) const
 {
     StartupSettings s = testsupport::testSettings();
     s.programFile = QDir(m_programDir).filePath(QStringLiteral("tarvolo"));
-    s.updatePort = port;
-    s.updateUser = QStringLiteral("tarvolo");
-    s.updatePassword = testsupport::kUpdatePassword;
+    s.update.port = port;
+    s.update.user = QStringLiteral("tarvolo");
+    s.update.password = testsupport::kUpdatePassword;
     s.startUpdateCheck = false; // the wizard's own check is under test
     return s;
 }

@@ -1,0 +1,33 @@
+#include "support/testsettings.h"
+
+#include "support/servers.h"
+
+#include <QLocale>
+
+namespace testsupport {
+
+void pinGermanLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+StartupSettings testSettings()
+{
+    pinGermanLocale();
+    StartupSettings s = StartupSettings::defaults();
+    s.programFile = QStringLiteral(TARVOLO_EXECUTABLE);
+    s.update.host = QStringLiteral("127.0.0.1");
+    s.update.port = closedPort();
+    s.update.connectTimeoutMs = 2000;
+    s.update.totalTimeoutMs = 5000;
+    s.mail.host = QStringLiteral("127.0.0.1");
+    s.mail.port = closedPort();
+    s.mail.connectTimeoutMs = 2000;
+    s.mail.replyTimeoutMs = 2000;
+    s.website = QUrl();
+    s.helpVideo = false; // a test of the video asks for it
+    s.now = [] { return QDateTime(QDate(2026, 12, 11), QTime(12, 0, 0)); };
+    return s;
+}
+
+} // namespace testsupport

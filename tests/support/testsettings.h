@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/settings.h"
+
+namespace testsupport {
+
+// Settings for a test run: the built executable, the update check and the mail pointed at a
+// closed loopback port, short time-outs, a fixed clock, no help video; the German locale pinned.
+StartupSettings testSettings();
+
+void pinGermanLocale();
+
+} // namespace testsupport
