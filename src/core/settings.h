@@ -40,7 +40,6 @@ struct StartupSettings
     UpdateServerSettings update; // its local file is the program file
     bool startUpdateCheck = true;
     QString updateReportUrl; // the form post after an update run; empty: none
-    QString updateReportUrl; // the form post after an update run; empty: none
 
     MailServerSettings mail;
 
