@@ -374,8 +374,9 @@ void TestUpdateCheck::nothing_starts_a_second_check()
     QVERIFY(gui.waitForUpdateCheck());
     QSignalSpy ended(&gui.startup(), &Startup::updateCheckFinished);
     auto *info = gui.find<QTextEdit>(QStringLiteral("re_UpdateInfo"));
+    // the answer comes before the goodbye: the report is whole once the connection is closed
+    QTRY_VERIFY(info->toPlainText().endsWith(QStringLiteral("Verbindung zum Server getrennt")));
     const QString report = info->toPlainText();
-    QVERIFY(!report.isEmpty());
     QTRY_COMPARE(peer.connections(), 1);
 
     auto *pager = gui.find<TabPager>(QStringLiteral("stp_Gesamt"));
