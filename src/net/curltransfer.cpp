@@ -40,6 +40,16 @@ void CurlTransfer::setUrl(const QByteArray &url)
     curl_easy_setopt(m_curl.get(), CURLOPT_URL, m_url.constData());
 }
 
+void CurlTransfer::setFtpLogin(const QString &user, const QString &password)
+{
+    CURL *c = m_curl.get();
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(c, CURLOPT_FTP_SKIP_PASV_IP, 1L);
+    // libcurl keeps its own copies of string options
+    curl_easy_setopt(c, CURLOPT_USERNAME, user.toUtf8().constData());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, password.toUtf8().constData());
+}
+
 void CurlTransfer::setTimeouts(long connectMs, long replyMs, long totalMs)
 {
     CURL *c = m_curl.get();

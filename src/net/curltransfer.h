@@ -33,6 +33,9 @@ public:
     // Connecting, each reply of the server, and the whole transfer, in milliseconds (each at
     // least 1; the reply wait is counted in whole seconds, rounded up).
     void setTimeouts(long connectMs, long replyMs, long totalMs);
+    // FTP only, with this login; data connections go to the control connection's address,
+    // whatever address the server names in its reply to PASV
+    void setFtpLogin(const QString &user, const QString &password);
 
     // Every reply line of the server, as it arrives (without CR LF).
     void onReply(std::function<void(const QString &line)> handler)

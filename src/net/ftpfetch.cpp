@@ -11,14 +11,8 @@ FtpFetch::FtpFetch(TWebUpdate::Settings settings)
 {
     if (!m_transfer->isValid())
         return;
-    m_user = m_settings.user.toUtf8();
-    m_password = m_settings.password.toUtf8();
+    m_transfer->setFtpLogin(m_settings.user, m_settings.password);
     CURL *c = m_transfer->handle();
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
-    // data connections go to the control connection's address, not to one the server names
-    curl_easy_setopt(c, CURLOPT_FTP_SKIP_PASV_IP, 1L);
-    curl_easy_setopt(c, CURLOPT_USERNAME, m_user.constData());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, m_password.constData());
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &FtpFetch::onWrite);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, this);
     m_transfer->onReply([this](const QString &line) {

@@ -36,8 +36,6 @@ private:
 
     TWebUpdate::Settings m_settings;
     std::unique_ptr<CurlTransfer> m_transfer;
-    QByteArray m_user;
-    QByteArray m_password;
     QIODevice *m_out = nullptr;
     qint64 m_received = 0;
     qint64 m_maxSize = 0;

@@ -106,15 +106,8 @@ public:
         if (!m_transfer->isValid())
             return;
         const Settings &s = m_owner.m_settings;
-        m_user = s.user.toUtf8();
-        m_password = s.password.toUtf8();
+        m_transfer->setFtpLogin(s.user, s.password);
         CURL *c = m_transfer->handle();
-        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
-        // the data connection goes to the address of the control connection, whatever
-        // address the server names in its reply to PASV
-        curl_easy_setopt(c, CURLOPT_FTP_SKIP_PASV_IP, 1L);
-        curl_easy_setopt(c, CURLOPT_USERNAME, m_user.constData());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, m_password.constData());
         curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaxTextSize));
         curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Session::onWrite);
         curl_easy_setopt(c, CURLOPT_WRITEDATA, this);
@@ -326,8 +319,6 @@ private:
     TWebUpdate &m_owner;
     QDeadlineTimer m_deadline;
     std::unique_ptr<CurlTransfer> m_transfer;
-    QByteArray m_user;
-    QByteArray m_password;
     UnnamedTempFile *m_file = nullptr;
     bool m_noTempFile = false;
     QString m_name;
