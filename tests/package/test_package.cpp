@@ -1,4 +1,5 @@
 #include "support/guitest.h"
+#include "support/processes.h"
 #include "ui/about/about_dlg.h"
 #include "ui/shell/helpwindow.h"
 #include "ui/shell/menue_f.h"
@@ -14,34 +15,8 @@
 #include <QTextBrowser>
 
 using testsupport::Gui;
-
-namespace {
-
-struct Run
-{
-    bool ok = false; // ended by itself with exit code 0
-    QByteArray out;
-    QByteArray err;
-};
-
-Run run(const QString &program, const QStringList &args, int timeoutMs, const QString &dir = {})
-{
-    QProcess p;
-    if (!dir.isEmpty())
-        p.setWorkingDirectory(dir);
-    p.start(program, args);
-    Run r;
-    const bool ended = p.waitForFinished(timeoutMs);
-    if (!ended)
-        p.kill();
-    p.waitForFinished(5000);
-    r.ok = ended && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
-
-} // namespace
+using testsupport::ProcessRun;
+using testsupport::runBounded;
 
 // Builds the Debian package from this build folder (CPack), looks into it, unpacks it and
 // starts the program from the unpacked tree.
@@ -83,24 +58,25 @@ void TestPackage::initTestCase()
              "dpkg-shlibdeps is missing (package dpkg-dev, make deps)");
     QVERIFY(m_work.isValid());
 
-    const Run arch = run(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")}, 10000);
-    QVERIFY(arch.ok);
+    const ProcessRun arch =
+        runBounded(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")}, 10000);
+    QVERIFY(arch.ok());
     m_arch = QString::fromLatin1(arch.out).trimmed();
 
     // the package is written into the temporary folder, never into the build folder's own
     const QString out = m_work.filePath(QStringLiteral("out"));
-    const Run cpack =
-        run(QStringLiteral(TARVOLO_CPACK_COMMAND),
-            {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
-             QStringLiteral(TARVOLO_BUILD_DIR "/CPackConfig.cmake"), QStringLiteral("-B"), out},
-            240000, QStringLiteral(TARVOLO_BUILD_DIR));
-    QVERIFY2(cpack.ok, (cpack.out + cpack.err).constData());
+    const ProcessRun cpack = runBounded(
+        QStringLiteral(TARVOLO_CPACK_COMMAND),
+        {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+         QStringLiteral(TARVOLO_BUILD_DIR "/CPackConfig.cmake"), QStringLiteral("-B"), out},
+        240000, QStringLiteral(TARVOLO_BUILD_DIR));
+    QVERIFY2(cpack.ok(), (cpack.out + cpack.err).constData());
     m_deb = out + QStringLiteral("/tarvolo_" TARVOLO_PROJECT_VERSION "_") + m_arch +
             QStringLiteral(".deb");
     QVERIFY2(QFileInfo(m_deb).isFile(), (cpack.out + cpack.err).constData());
 
-    const Run list = run(dpkgDeb, {QStringLiteral("-c"), m_deb}, 30000);
-    QVERIFY2(list.ok, list.err.constData());
+    const ProcessRun list = runBounded(dpkgDeb, {QStringLiteral("-c"), m_deb}, 30000);
+    QVERIFY2(list.ok(), list.err.constData());
     // "-rwxr-xr-x root/root 123 2026-12-12 17:00 ./usr/bin/tarvolo": the path is the last column
     for (const QByteArray &line : list.out.split('\n')) {
         const QList<QByteArray> columns = line.simplified().split(' ');
@@ -109,14 +85,15 @@ void TestPackage::initTestCase()
     }
 
     m_root = m_work.filePath(QStringLiteral("root"));
-    const Run unpack = run(dpkgDeb, {QStringLiteral("-x"), m_deb, m_root}, 30000);
-    QVERIFY2(unpack.ok, unpack.err.constData());
+    const ProcessRun unpack = runBounded(dpkgDeb, {QStringLiteral("-x"), m_deb, m_root}, 30000);
+    QVERIFY2(unpack.ok(), unpack.err.constData());
 }
 
 QString TestPackage::field(const QString &name) const
 {
-    const Run r = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_deb, name}, 30000);
-    return r.ok ? QString::fromUtf8(r.out).trimmed() : QStringLiteral("(dpkg-deb -f failed)");
+    const ProcessRun r =
+        runBounded(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_deb, name}, 30000);
+    return r.ok() ? QString::fromUtf8(r.out).trimmed() : QStringLiteral("(dpkg-deb -f failed)");
 }
 
 void TestPackage::package_is_named_by_version_and_architecture()
@@ -213,20 +190,9 @@ void TestPackage::unpacked_program_starts()
     // the packaged (stripped) executable itself, in a home of its own
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    for (const char *xdg : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        env.remove(QString::fromLatin1(xdg));
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(m_root + QStringLiteral("/usr/bin/tarvolo"), {});
-    QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
-    QVERIFY2(!program.waitForFinished(2000), program.readAll().constData());
-    program.terminate();
-    if (!program.waitForFinished(10000))
-        program.kill();
+    const QString fault =
+        testsupport::keepsRunning(m_root + QStringLiteral("/usr/bin/tarvolo"), home.path());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestPackage::unpacked_program_finds_its_help_and_video()

@@ -1,5 +1,6 @@
 #include "core/fileversion.h"
 #include "support/guitest.h"
+#include "support/processes.h"
 #include "ui/about/about_dlg.h"
 #include "ui/about/about_helpers.h"
 #include "ui/about/video_page.h"
@@ -47,28 +48,6 @@ QString entryValue(const QString &entry, const QString &key)
         return value;
     }
     return QString();
-}
-
-struct Run
-{
-    bool finished = false;
-    int exitCode = -1;
-    QByteArray output;
-};
-
-// Runs a checker to its end (bounded), its output merged.
-Run runTool(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    Run r;
-    r.finished = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit;
-    if (!r.finished)
-        p.kill();
-    r.exitCode = p.exitCode();
-    r.output = p.readAll();
-    return r;
 }
 
 } // namespace
@@ -183,21 +162,25 @@ void TestInstall::desktop_entry_and_metainfo_pass_their_checkers()
     if (desktopCheck.isEmpty() && appstream.isEmpty())
         QSKIP("neither desktop-file-validate nor appstreamcli is installed (make deps)");
     if (!desktopCheck.isEmpty()) {
-        const Run r = runTool(desktopCheck, {installed(kEntry)});
-        QVERIFY2(r.finished && r.exitCode == 0 && r.output.trimmed().isEmpty(),
-                 r.output.constData());
+        const testsupport::ProcessRun r =
+            testsupport::runBounded(desktopCheck, {installed(kEntry)}, 30000);
+        QVERIFY2(r.ok() && r.output().trimmed().isEmpty(), r.output().constData());
     }
     if (!appstream.isEmpty()) {
         // --no-net: the screenshot addresses are placeholders of the build, never fetched
-        const Run one =
-            runTool(appstream, {QStringLiteral("validate"), QStringLiteral("--pedantic"),
-                                QStringLiteral("--no-net"), installed(kMetainfo)});
-        QVERIFY2(one.finished && one.exitCode == 0, one.output.constData());
+        const testsupport::ProcessRun one =
+            testsupport::runBounded(appstream,
+                                    {QStringLiteral("validate"), QStringLiteral("--pedantic"),
+                                     QStringLiteral("--no-net"), installed(kMetainfo)},
+                                    30000);
+        QVERIFY2(one.ok(), one.output().constData());
         // the whole tree: metainfo, the desktop entry it launches, the icon
-        const Run tree =
-            runTool(appstream, {QStringLiteral("validate-tree"), QStringLiteral("--pedantic"),
-                                QStringLiteral("--no-net"), m_prefix.path()});
-        QVERIFY2(tree.finished && tree.exitCode == 0, tree.output.constData());
+        const testsupport::ProcessRun tree =
+            testsupport::runBounded(appstream,
+                                    {QStringLiteral("validate-tree"), QStringLiteral("--pedantic"),
+                                     QStringLiteral("--no-net"), m_prefix.path()},
+                                    30000);
+        QVERIFY2(tree.ok(), tree.output().constData());
     }
 }
 
@@ -207,20 +190,8 @@ void TestInstall::installed_program_starts()
     // plugins and keep running until it is told to stop
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    for (const char *xdg : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        env.remove(QString::fromLatin1(xdg));
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(installed(kProgram), {});
-    QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
-    QVERIFY2(!program.waitForFinished(2000), program.readAll().constData());
-    program.terminate();
-    if (!program.waitForFinished(10000))
-        program.kill();
+    const QString fault = testsupport::keepsRunning(installed(kProgram), home.path());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestInstall::installed_program_finds_its_help()

@@ -1,4 +1,5 @@
 #include "support/ftppeer.h"
+#include "support/processes.h"
 #include "support/servers.h"
 
 #include <QDir>
@@ -59,8 +60,7 @@ void TestCloseDuringCheck::closing_the_window_ends_the_program_at_once()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment env = testsupport::offscreenEnvironment();
     env.insert(QStringLiteral("TMPDIR"), temp.path());
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(TARVOLO_CLOSE_DURING_CHECK),
