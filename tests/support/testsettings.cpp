@@ -6,6 +6,13 @@
 
 namespace testsupport {
 
+StartupSettings quietSettings()
+{
+    StartupSettings s = testSettings();
+    s.startUpdateCheck = false;
+    return s;
+}
+
 void pinGermanLocale()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -25,8 +25,7 @@ namespace {
 // The real start-up under an English default locale, as on a system set to English.
 StartupSettings englishSystem()
 {
-    StartupSettings s = testsupport::testSettings();
-    s.startUpdateCheck = false;
+    StartupSettings s = testsupport::quietSettings();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     return s;
 }

@@ -21,14 +21,6 @@ using testsupport::Gui;
 
 namespace {
 
-// Settings without the update check, so the tab "Update" stays as the test leaves it.
-StartupSettings helpSettings()
-{
-    StartupSettings s = testsupport::testSettings();
-    s.startUpdateCheck = false;
-    return s;
-}
-
 // Every context number the help window is put on, from its creation on.
 struct HelpRecorder
 {
@@ -119,7 +111,7 @@ void TestHelp::help_panel_shows_the_active_pages_topic()
     QFETCH(QList<int>, ids);
     QFETCH(QString, file);
     QFETCH(QString, heading);
-    Gui gui(helpSettings());
+    Gui gui(testsupport::quietSettings());
     HelpRecorder recorder(gui.menue());
     if (page != 0)
         clickTab(gui, page);
@@ -141,7 +133,7 @@ void TestHelp::help_panel_shows_the_active_pages_topic()
 
 void TestHelp::every_request_passes_the_contents_first()
 {
-    Gui gui(helpSettings());
+    Gui gui(testsupport::quietSettings());
     HelpRecorder recorder(gui.menue());
     clickHelpPanel(gui);
     clickTab(gui, 2);
@@ -166,7 +158,7 @@ void TestHelp::f1_shows_the_contents_data()
 void TestHelp::f1_shows_the_contents()
 {
     QFETCH(int, page);
-    Gui gui(helpSettings());
+    Gui gui(testsupport::quietSettings());
     HelpRecorder recorder(gui.menue());
     if (page != 0)
         clickTab(gui, page);
@@ -187,7 +179,7 @@ void TestHelp::f1_shows_the_contents()
 
 void TestHelp::contents_tree_opens_a_topic()
 {
-    Gui gui(helpSettings());
+    Gui gui(testsupport::quietSettings());
     QTest::keyClick(gui.menue(), Qt::Key_F1);
     HelpWindow *help = gui.menue()->helpWindow();
     QVERIFY(help);
@@ -339,7 +331,7 @@ void TestHelp::unusable_help_file_is_reported_in_the_window()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
     }
-    StartupSettings s = helpSettings();
+    StartupSettings s = testsupport::quietSettings();
     s.programFile = program;
     Gui gui(s);
     HelpRecorder recorder(gui.menue());
@@ -362,7 +354,7 @@ void TestHelp::unusable_help_file_is_reported_in_the_window()
 
 void TestHelp::unknown_topic_is_reported_in_the_window()
 {
-    Gui gui(helpSettings());
+    Gui gui(testsupport::quietSettings());
     QTest::keyClick(gui.menue(), Qt::Key_F1);
     HelpWindow *help = gui.menue()->helpWindow();
     QVERIFY(help);
@@ -380,7 +372,7 @@ void TestHelp::windows_carry_the_program_icon()
     const QIcon icon = programIcon();
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(48, 48)});
-    Gui gui(helpSettings());
+    Gui gui(testsupport::quietSettings());
     QVERIFY(!gui.menue()->windowIcon().isNull());
     QCOMPARE(gui.menue()->windowIcon().pixmap(48).toImage(), icon.pixmap(48).toImage());
     QTest::keyClick(gui.menue(), Qt::Key_F1);
@@ -390,7 +382,7 @@ void TestHelp::windows_carry_the_program_icon()
 
 void TestHelp::help_window_opens_over_the_main_window_within_the_screen()
 {
-    Gui gui(helpSettings());
+    Gui gui(testsupport::quietSettings());
     Tf_Menue *menue = gui.menue();
     const QRect area = menue->screen()->availableGeometry();
     menue->move(area.right() - menue->frameGeometry().width() - 10, area.top() + 30);
@@ -413,7 +405,7 @@ void TestHelp::help_window_opens_over_the_main_window_within_the_screen()
 
 void TestHelp::escape_closes_the_help_window()
 {
-    Gui gui(helpSettings());
+    Gui gui(testsupport::quietSettings());
     QTest::keyClick(gui.menue(), Qt::Key_F1);
     HelpWindow *help = gui.menue()->helpWindow();
     // a transient window counts as active with its parent: wait for the help window itself

@@ -14,13 +14,6 @@ using testsupport::Gui;
 
 namespace {
 
-StartupSettings quietSettings()
-{
-    StartupSettings s = testsupport::testSettings();
-    s.startUpdateCheck = false;
-    return s;
-}
-
 QString text(Gui &gui, const char *name)
 {
     return gui.find<NumberEdit>(QString::fromLatin1(name))->text();
@@ -46,7 +39,7 @@ private Q_SLOTS:
 
 void TestTyping::first_figure_at_start_replaces_the_shown_value()
 {
-    Gui gui(quietSettings());
+    Gui gui(testsupport::quietSettings());
     QCOMPARE(testsupport::focusName(), QStringLiteral("le_GKF_Wochenstunden"));
     gui.type(QStringLiteral("40"));
     gui.press(Qt::Key_Tab);
@@ -60,7 +53,7 @@ void TestTyping::first_figure_at_start_replaces_the_shown_value()
 
 void TestTyping::first_figure_after_a_page_switch_replaces_the_shown_value()
 {
-    Gui gui(quietSettings());
+    Gui gui(testsupport::quietSettings());
     gui.clickTab(Tf_Menue::PageStundenlohn);
     QCOMPARE(testsupport::focusName(), QStringLiteral("le_SLB_Bruttolohn"));
     gui.type(QStringLiteral("3000"));
@@ -87,7 +80,7 @@ void TestTyping::first_figure_after_a_page_switch_replaces_the_shown_value()
 
 void TestTyping::first_figure_after_opening_a_section_replaces_the_shown_value()
 {
-    Gui gui(quietSettings());
+    Gui gui(testsupport::quietSettings());
     auto *box = gui.find<SectionBox>(QStringLiteral("gb_GKF_Urlaub"));
     QTest::mouseClick(box, Qt::LeftButton, {}, box->checkBoxRect().center());
     QVERIFY(box->isChecked());
@@ -105,7 +98,7 @@ void TestTyping::first_figure_after_opening_a_section_replaces_the_shown_value()
 
 void TestTyping::retyped_value_after_a_failed_check_replaces_the_old_one()
 {
-    Gui gui(quietSettings());
+    Gui gui(testsupport::quietSettings());
     gui.type(QStringLiteral("200"));
     gui.press(Qt::Key_Tab);
     // impossible: the focus comes back to the field
@@ -131,7 +124,7 @@ void TestTyping::keyboard_entry_selects_a_click_places_the_cursor()
 {
     QFETCH(int, reason);
     QFETCH(bool, replaces);
-    Gui gui(quietSettings());
+    Gui gui(testsupport::quietSettings());
     auto *field = gui.find<NumberEdit>(QStringLiteral("le_GKF_Arbeitstage"));
     field->setNumberText(QStringLiteral("12,5"));
     if (reason == Qt::MouseFocusReason)
@@ -162,7 +155,7 @@ void TestTyping::german_date_typed_with_dots()
 {
     QFETCH(QString, typed);
     QFETCH(QDate, date);
-    Gui gui(quietSettings());
+    Gui gui(testsupport::quietSettings());
     gui.clickTab(Tf_Menue::PageUrlaub);
     auto *start = gui.find<QDateEdit>(QStringLiteral("dtp_U_Start"));
     auto *bis = gui.find<QDateEdit>(QStringLiteral("dtp_U_beschaeftigt_bis"));
