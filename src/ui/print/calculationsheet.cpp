@@ -1,5 +1,7 @@
 #include "ui/print/calculationsheet.h"
 
+#include "core/fileerror.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
@@ -14,43 +16,6 @@ namespace {
 QString esc(const QString &text)
 {
     return text.toHtmlEscaped();
-}
-
-// The reason a file could not be written, in German: from the system's error number where it
-// says something, else from what the path shows.
-QString germanReason(const QString &path, int error, const QString &fallback)
-{
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("Keine Berechtigung");
-    case ENOENT:
-        // also what a folder that takes no files (such as /proc) answers
-        return QFileInfo(path).dir().exists()
-                   ? QStringLiteral("In diesem Ordner kann keine Datei angelegt werden")
-                   : QStringLiteral("Der Ordner existiert nicht");
-    case ENOTDIR:
-        return QStringLiteral("Ein Teil des Pfades ist kein Ordner");
-    case EISDIR:
-        return QStringLiteral("Unter diesem Namen gibt es bereits einen Ordner");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("Auf dem Datenträger ist kein Platz mehr frei");
-    case EROFS:
-        return QStringLiteral("Der Datenträger ist schreibgeschützt");
-    case ENAMETOOLONG:
-        return QStringLiteral("Der Dateiname ist zu lang");
-    default:
-        break;
-    }
-    const QFileInfo file(path);
-    if (file.isDir())
-        return QStringLiteral("Unter diesem Namen gibt es bereits einen Ordner");
-    if (!file.dir().exists())
-        return QStringLiteral("Der Ordner existiert nicht");
-    if (file.exists() && !file.isWritable())
-        return QStringLiteral("Keine Berechtigung");
-    return fallback.isEmpty() ? QStringLiteral("Unbekannter Fehler") : fallback;
 }
 
 QString failureMessage(const QString &path, const QString &reason)
@@ -152,7 +117,7 @@ bool CalculationSheet::writePdf(const QString &path, QString *message) const
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         if (message)
-            *message = failureMessage(path, germanReason(path, errno, file.errorString()));
+            *message = failureMessage(path, fileErrorReason(path, errno, file.errorString()));
         return false;
     }
     {
@@ -165,7 +130,7 @@ bool CalculationSheet::writePdf(const QString &path, QString *message) const
     errno = 0;
     if (!file.commit()) {
         if (message)
-            *message = failureMessage(path, germanReason(path, errno, file.errorString()));
+            *message = failureMessage(path, fileErrorReason(path, errno, file.errorString()));
         return false;
     }
     return true;
