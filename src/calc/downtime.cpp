@@ -1,8 +1,8 @@
 #include "calc/downtime.h"
 
+#include "calc/federalstates.h"
 #include "calc/numbers.h"
-
-#include <utility>
+#include "calc/yearunits.h"
 
 namespace calc {
 
@@ -18,25 +18,6 @@ std::string shown1(double value)
 {
     return shown(value, 1);
 }
-
-constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kHolidays{{
-    {"Baden-Württemberg", "12,0"},
-    {"Bayern", "14,0"},
-    {"Berlin", "10,0"},
-    {"Brandenburg", "12,0"},
-    {"Bremen", "10,0"},
-    {"Hamburg", "10,0"},
-    {"Hessen", "10,0"},
-    {"Mecklenburg-Vorpommern", "10,0"},
-    {"Niedersachsen", "10,0"},
-    {"Nordrhein-Westfalen", "11,0"},
-    {"Rheinland-Pfalz", "11,0"},
-    {"Saarland", "12,0"},
-    {"Sachsen", "12,0"},
-    {"Sachsen-Anhalt", "11,0"},
-    {"Schleswig-Holstein", "10,0"},
-    {"Thüringen", "12,0"},
-}};
 
 } // namespace
 
@@ -100,11 +81,11 @@ DowntimeResults Arbeitszeit(const DowntimeInputs &in)
 
     out.stundenTag = shown(w / a, 2);
     out.feiertageStunden = Feiertage(out.feiertage, out.stundenTag).stunden;
-    out.gesamtstunden = shown1(w * 52);
+    out.gesamtstunden = shown1(w * kWeeksPerYear);
     // the deductions use the hours per day and the holiday hours as shown
     const double s = strictReading(out.stundenTag);
     const double fs = strictReading(out.feiertageStunden);
-    out.produktivUrlaub = shown1(52 * w - s * u - s * k - sw * w - st * s - fs);
+    out.produktivUrlaub = shown1(kWeeksPerYear * w - s * u - s * k - sw * w - st * s - fs);
     out.productivity = Produktivität(in.verrechnet, in.wochenstunden, out.produktivUrlaub,
                                      out.gesamtstunden, shown1(0));
     return out;
@@ -114,8 +95,9 @@ const std::array<std::string_view, 16> &federalStates()
 {
     static const std::array<std::string_view, 16> states = [] {
         std::array<std::string_view, 16> names{};
-        for (std::size_t i = 0; i < kHolidays.size(); ++i)
-            names[i] = kHolidays[i].first;
+        const auto &table = federalStateTable();
+        for (std::size_t i = 0; i < table.size(); ++i)
+            names[i] = table[i].name;
         return names;
     }();
     return states;
@@ -123,9 +105,8 @@ const std::array<std::string_view, 16> &federalStates()
 
 std::optional<std::string> holidaysOf(std::string_view state)
 {
-    for (const auto &[name, text] : kHolidays)
-        if (name == state)
-            return std::string(text);
+    if (const FederalState *found = findFederalState(state))
+        return std::string(found->fixedHolidays);
     return std::nullopt;
 }
 

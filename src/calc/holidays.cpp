@@ -1,7 +1,5 @@
 #include "calc/holidays.h"
 
-#include "calc/downtime.h"
-
 #include <algorithm>
 #include <array>
 
@@ -9,118 +7,21 @@ namespace calc {
 
 namespace {
 
-// One bit per state, in the order of federalStates().
-enum : unsigned {
-    BW = 1u << 0,  // Baden-Württemberg
-    BY = 1u << 1,  // Bayern
-    BE = 1u << 2,  // Berlin
-    BB = 1u << 3,  // Brandenburg
-    HB = 1u << 4,  // Bremen
-    HH = 1u << 5,  // Hamburg
-    HE = 1u << 6,  // Hessen
-    MV = 1u << 7,  // Mecklenburg-Vorpommern
-    NI = 1u << 8,  // Niedersachsen
-    NW = 1u << 9,  // Nordrhein-Westfalen
-    RP = 1u << 10, // Rheinland-Pfalz
-    SL = 1u << 11, // Saarland
-    SN = 1u << 12, // Sachsen
-    ST = 1u << 13, // Sachsen-Anhalt
-    SH = 1u << 14, // Schleswig-Holstein
-    TH = 1u << 15, // Thüringen
-    All = 0xFFFFu,
-};
-
-enum class Anchor { Fixed, Easter, BussUndBettag };
-
-struct Rule
+// The code of the state of that name; empty for an unknown name.
+std::string_view codeOf(std::string_view state)
 {
-    std::string_view name;
-    Anchor anchor;
-    int month; // Fixed only
-    int day;   // Fixed: day of the month; Easter: days after Easter Sunday
-    unsigned states;
-    int from = kFirstHolidayYear;
-    int to = kLastHolidayYear;
-    std::string_view option = {}; // holds only where this regional option is chosen
-};
-
-constexpr Rule fixed(std::string_view name, int month, int day, unsigned states,
-                     int from = kFirstHolidayYear, int to = kLastHolidayYear)
-{
-    return {name, Anchor::Fixed, month, day, states, from, to};
+    const FederalState *found = findFederalState(state);
+    return found ? found->code : std::string_view{};
 }
 
-constexpr Rule easter(std::string_view name, int offset, unsigned states)
-{
-    return {name, Anchor::Easter, 0, offset, states};
-}
-
-constexpr Rule regional(Rule rule, std::string_view option)
-{
-    rule.option = option;
-    return rule;
-}
-
-constexpr std::array kRules{
-    fixed("Neujahr", 1, 1, All),
-    fixed("Heilige Drei Könige", 1, 6, BW | BY | ST),
-    fixed("Internationaler Frauentag", 3, 8, BE, 2019),
-    fixed("Internationaler Frauentag", 3, 8, MV, 2023),
-    easter("Karfreitag", -2, All),
-    easter("Ostersonntag", 0, BB),
-    easter("Ostermontag", 1, All),
-    fixed("Tag der Arbeit", 5, 1, All),
-    fixed("Tag der Befreiung", 5, 8, BE, 2020, 2020),
-    fixed("Tag der Befreiung", 5, 8, BE, 2025, 2025),
-    easter("Christi Himmelfahrt", 39, All),
-    easter("Pfingstsonntag", 49, BB),
-    easter("Pfingstmontag", 50, All),
-    easter("Fronleichnam", 60, BW | BY | HE | NW | RP | SL),
-    regional(easter("Fronleichnam", 60, SN | TH), "Fronleichnam"),
-    regional(fixed("Augsburger Hohes Friedensfest", 8, 8, BY), "Friedensfest"),
-    fixed("Mariä Himmelfahrt", 8, 15, SL),
-    regional(fixed("Mariä Himmelfahrt", 8, 15, BY), "MariaeHimmelfahrt"),
-    fixed("Weltkindertag", 9, 20, TH, 2019),
-    fixed("Tag der Deutschen Einheit", 10, 3, All),
-    fixed("Reformationstag", 10, 31, BB | MV | SN | ST | TH),
-    fixed("Reformationstag", 10, 31, HB | HH | NI | SH, 2018),
-    fixed("Reformationstag", 10, 31, All, 2017, 2017),
-    fixed("Allerheiligen", 11, 1, BW | BY | NW | RP | SL),
-    Rule{"Buß- und Bettag", Anchor::BussUndBettag, 0, 0, SN},
-    fixed("1. Weihnachtsfeiertag", 12, 25, All),
-    fixed("2. Weihnachtsfeiertag", 12, 26, All),
-};
-
-struct StateOption
-{
-    unsigned states;
-    RegionalOption option;
-};
-
-constexpr std::array kOptions{
-    StateOption{BY,
-                {"MariaeHimmelfahrt",
-                 "Mariä Himmelfahrt (in Gemeinden mit überwiegend katholischer Bevölkerung)",
-                 true}},
-    StateOption{BY, {"Friedensfest", "Augsburger Hohes Friedensfest (nur in Augsburg)", false}},
-    StateOption{SN | TH, {"Fronleichnam", "Fronleichnam (nur in einzelnen Gemeinden)", false}},
-};
-
-unsigned stateBit(std::string_view state)
-{
-    const auto &states = federalStates();
-    const auto it = std::find(states.begin(), states.end(), state);
-    return it == states.end() ? 0u : 1u << (it - states.begin());
-}
-
-Date dateOf(const Rule &rule, int year, Date easterDay)
+Date dateOf(const HolidayRule &rule, int year, Date easterDay)
 {
     switch (rule.anchor) {
-    case Anchor::Fixed:
+    case HolidayAnchor::Fixed:
         return {year, rule.month, rule.day};
-    case Anchor::Easter:
+    case HolidayAnchor::Easter:
         return addDays(easterDay, rule.day);
-    case Anchor::BussUndBettag:
+    case HolidayAnchor::BussUndBettag:
         break;
     }
     // the Wednesday before 23 November: 16 … 22 November
@@ -150,10 +51,10 @@ Date easterSunday(int year)
 
 std::vector<RegionalOption> regionalOptions(std::string_view state)
 {
-    const unsigned bit = stateBit(state);
+    const std::string_view code = codeOf(state);
     std::vector<RegionalOption> out;
-    for (const auto &entry : kOptions)
-        if (entry.states & bit)
+    for (const StateOption &entry : regionalOptionTable())
+        if (namesState(entry.states, code))
             out.push_back(entry.option);
     return out;
 }
@@ -169,13 +70,13 @@ OptionKeys defaultRegionalOptions(std::string_view state)
 
 std::vector<Holiday> publicHolidays(int year, std::string_view state, const OptionKeys &chosen)
 {
-    const unsigned bit = stateBit(state);
-    if (bit == 0 || year < kFirstHolidayYear || year > kLastHolidayYear)
+    const std::string_view code = codeOf(state);
+    if (code.empty() || year < kFirstHolidayYear || year > kLastHolidayYear)
         return {};
     const Date easterDay = easterSunday(year);
     std::vector<Holiday> all;
-    for (const Rule &rule : kRules) {
-        if (!(rule.states & bit) || year < rule.from || year > rule.to)
+    for (const HolidayRule &rule : holidayRules()) {
+        if (!namesState(rule.states, code) || year < rule.from || year > rule.to)
             continue;
         if (!rule.option.empty() && !chosen.contains(rule.option))
             continue;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "calc/calendar.h"
-#include "calc/vacation.h"
+#include "calc/date.h"
+#include "calc/federalstates.h"
 
 #include <functional>
 #include <set>
@@ -10,22 +11,11 @@
 #include <vector>
 
 // The public holidays of a year in a German federal state, from Easter and the fixed dates.
-// States are named as in the program's state list, calc::federalStates().
+// States are named as in the program's state list (federalstates.h), whose rules this applies.
 namespace calc {
-
-constexpr int kFirstHolidayYear = 2000;
-constexpr int kLastHolidayYear = 2100;
 
 // Easter Sunday of a Gregorian year (Meeus' form of Gauss' rule).
 Date easterSunday(int year);
-
-// A holiday that holds only in parts of a state, so the user decides whether it counts.
-struct RegionalOption
-{
-    std::string_view key;   // stable, fit for an objectName: "MariaeHimmelfahrt"
-    std::string_view label; // the German text of the choice
-    bool defaultOn;
-};
 
 // The regional choices of a state, in the order to offer them; none for an unknown state.
 std::vector<RegionalOption> regionalOptions(std::string_view state);

@@ -1,13 +1,9 @@
 #include "calc/hourly.h"
 
 #include "calc/numbers.h"
+#include "calc/yearunits.h"
 
 namespace calc {
-
-namespace {
-constexpr double kWochenProJahr = 52;
-constexpr double kMonateProJahr = 12;
-} // namespace
 
 std::string Stundenlohn(std::string_view sBrutto, std::string_view sWochenstunden)
 {
@@ -15,7 +11,7 @@ std::string Stundenlohn(std::string_view sBrutto, std::string_view sWochenstunde
     const double stunden = f_Zahl(sWochenstunden);
     if (!(brutto > 0 && stunden > 0))
         return {};
-    return numberText(brutto / (stunden * kWochenProJahr / kMonateProJahr));
+    return numberText(brutto / (stunden * kWeeksPerYear / kMonthsPerYear));
 }
 
 double Verrechnungssatz(double fStundenlohn, const Zuschlaege &zuschlaege)

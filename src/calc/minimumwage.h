@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/vacation.h"
+#include "calc/date.h"
 
 #include <optional>
 #include <string>

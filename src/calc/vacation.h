@@ -1,21 +1,10 @@
 #pragma once
 
+#include "calc/date.h"
+
 // The vacation page's rules: months of a period, the entitlement, the extra days for the
 // severely disabled and the next period of the plus button.
 namespace calc {
-
-struct Date
-{
-    int year;
-    int month; // 1 … 12
-    int day;   // 1 … days of the month
-
-    friend bool operator==(const Date &, const Date &) = default;
-};
-
-bool isLeapYear(int year);
-int daysInMonth(int year, int month);
-Date nextDay(Date date);
 
 // The months that count between the hiring date and the end of employment: the hiring month
 // when hired on the 14th or earlier, the last month when employed until the 15th or later.

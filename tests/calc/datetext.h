@@ -1,7 +1,7 @@
 #pragma once
 
 // calc::Date as a QtTest column and as the text a failing row prints.
-#include "calc/vacation.h"
+#include "calc/date.h"
 
 #include <QMetaType>
 #include <QString>

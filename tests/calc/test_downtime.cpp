@@ -1,6 +1,8 @@
 #include "calc/downtime.h"
+#include "calc/federalstates.h"
 #include "calc/numbers.h"
 
+#include <QSet>
 #include <QTest>
 
 Q_DECLARE_METATYPE(calc::DowntimeInputs)
@@ -43,6 +45,7 @@ private Q_SLOTS:
     void productivity_keeps_the_factor_while_there_are_no_total_hours();
     void holiday_table_data();
     void holiday_table();
+    void every_state_of_the_table_sets_its_count();
     void states_are_listed_in_order();
     void spin_button_steps_data();
     void spin_button_steps();
@@ -168,40 +171,21 @@ void TestDowntime::productivity_keeps_the_factor_while_there_are_no_total_hours(
 
 void TestDowntime::holiday_table_data()
 {
+    // Worked figures, independent of the table, that catch a wrong row in it.
     QTest::addColumn<QString>("state");
     QTest::addColumn<QString>("holidays"); // empty: no match
-    QTest::newRow("Baden-Württemberg") << "Baden-Württemberg"
-                                       << "12,0";
-    QTest::newRow("Bayern") << "Bayern"
-                            << "14,0";
-    QTest::newRow("Berlin") << "Berlin"
-                            << "10,0";
-    QTest::newRow("Brandenburg") << "Brandenburg"
-                                 << "12,0";
-    QTest::newRow("Bremen") << "Bremen"
-                            << "10,0";
-    QTest::newRow("Hamburg") << "Hamburg"
-                             << "10,0";
-    QTest::newRow("Hessen") << "Hessen"
-                            << "10,0";
-    QTest::newRow("Mecklenburg-Vorpommern") << "Mecklenburg-Vorpommern"
-                                            << "10,0";
-    QTest::newRow("Niedersachsen") << "Niedersachsen"
-                                   << "10,0";
-    QTest::newRow("Nordrhein-Westfalen") << "Nordrhein-Westfalen"
+    QTest::newRow("Bayern 14,0") << "Bayern"
+                                 << "14,0";
+    QTest::newRow("Nordrhein-Westfalen 11,0") << "Nordrhein-Westfalen"
+                                              << "11,0";
+    QTest::newRow("Sachsen 12,0") << "Sachsen"
+                                  << "12,0";
+    QTest::newRow("Sachsen-Anhalt 11,0") << "Sachsen-Anhalt"
                                          << "11,0";
-    QTest::newRow("Rheinland-Pfalz") << "Rheinland-Pfalz"
-                                     << "11,0";
-    QTest::newRow("Saarland") << "Saarland"
-                              << "12,0";
-    QTest::newRow("Sachsen") << "Sachsen"
-                             << "12,0";
-    QTest::newRow("Sachsen-Anhalt") << "Sachsen-Anhalt"
-                                    << "11,0";
-    QTest::newRow("Schleswig-Holstein") << "Schleswig-Holstein"
-                                        << "10,0";
-    QTest::newRow("Thüringen") << "Thüringen"
-                               << "12,0";
+    QTest::newRow("Berlin 10,0") << "Berlin"
+                                 << "10,0";
+    QTest::newRow("Thüringen 12,0") << "Thüringen"
+                                    << "12,0";
     QTest::newRow("lower case bayern: no match") << "bayern"
                                                  << "";
     QTest::newRow("start of a name: no match") << "Bay"
@@ -220,6 +204,26 @@ void TestDowntime::holiday_table()
     QCOMPARE(got.has_value(), !holidays.isEmpty());
     if (got)
         QCOMPARE(q(*got), holidays);
+}
+
+void TestDowntime::every_state_of_the_table_sets_its_count()
+{
+    const auto &table = calc::federalStateTable();
+    QSet<QString> codes;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const calc::FederalState &state = table[i];
+        const QString name = QString::fromUtf8(state.name.data(), state.name.size());
+        QCOMPARE(calc::federalStates()[i], state.name);
+        const auto got = calc::holidaysOf(state.name);
+        QVERIFY2(got.has_value(), qPrintable(name));
+        QCOMPARE(q(*got),
+                 QString::fromUtf8(state.fixedHolidays.data(), state.fixedHolidays.size()));
+        // a count the field shows as it is, between the fewest and the most holidays a state has
+        QCOMPARE(q(calc::shownText(*got, 1)), q(*got));
+        QVERIFY2(calc::f_Zahl(*got) >= 9 && calc::f_Zahl(*got) <= 14, qPrintable(name));
+        codes.insert(QString::fromUtf8(state.code.data(), state.code.size()));
+    }
+    QCOMPARE(codes.size(), int(table.size()));
 }
 
 void TestDowntime::states_are_listed_in_order()

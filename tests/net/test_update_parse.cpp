@@ -1,6 +1,7 @@
 #include "core/controlfile.h"
 #include "core/textpieces.h"
 #include "core/version.h"
+#include "core/versionline.h"
 #include "net/webupdate.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "ui/shell/dbm_f.h"
 
 #include "core/showntext.h"
-#include "core/textpieces.h"
+#include "core/versionline.h"
 #include "net/mailcomponents.h"
 #include "net/updatethread.h"
 #include "net/webupdate.h"
