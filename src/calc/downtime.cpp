@@ -54,11 +54,15 @@ ProductivityResults Produktivität(std::string_view verrechnet, std::string_view
         out.ausfallfaktor = std::string(ausfallfaktor);
         return out;
     }
-    if (ps != 0)
-        out.ausfallfaktor = shown1(100 - ps * 100 / g);
-    else
-        out.ausfallfaktor = p <= 0 ? shown1(0) : shown1(100 - p * 100 / g);
+    out.ausfallfaktor = shown1(unroundedAusfallfaktor(g, ps, p));
     return out;
+}
+
+double unroundedAusfallfaktor(double gesamtstunden, double produktivstunden, double produktivUrlaub)
+{
+    if (produktivstunden != 0)
+        return 100 - produktivstunden * 100 / gesamtstunden;
+    return produktivUrlaub <= 0 ? 0 : 100 - produktivUrlaub * 100 / gesamtstunden;
 }
 
 DowntimeResults Arbeitszeit(const DowntimeInputs &in)

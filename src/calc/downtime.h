@@ -60,6 +60,12 @@ ProductivityResults Produktivität(std::string_view verrechnet, std::string_view
                                   std::string_view produktivUrlaub, std::string_view gesamtstunden,
                                   std::string_view ausfallfaktor);
 
+// F before its rounding, from G, PS and P as shown (G above 0): the share of the year's hours
+// that cannot be billed, or, while nothing is billed (PS 0), the share lost to vacation, sickness,
+// school and holidays; 0 while P is 0 or less as well.
+double unroundedAusfallfaktor(double gesamtstunden, double produktivstunden,
+                              double produktivUrlaub);
+
 // The whole recomputation from the inputs; all results start from zero.
 DowntimeResults Arbeitszeit(const DowntimeInputs &in);
 

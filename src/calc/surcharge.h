@@ -5,9 +5,17 @@
 
 namespace calc {
 
-// The surcharge on the hourly wage that makes up for the downtime factor F:
-// Z = F × 100 / (100 − F), from F's shown text (read leniently) and returned as the page shows
-// its results, with one decimal ("39,4" gives "65,0"). While F is 100 or more, "0,0".
+// The surcharge on the hourly wage that makes up for the downtime factor:
+// Z = F′ × 100 / (100 − F′), where F′ is the factor before its rounding, taken by the page's own
+// rule from G, PS and P as shown (read leniently; see unroundedAusfallfaktor). Returned as the
+// page shows its results, with one decimal: "2080,0", "1648,0" gives "26,2" (the rounded F 20,8
+// would give 26,3). "0,0" while G is 0 or less or F′ is 100 or more, where no surcharge could
+// make up for the hours lost.
+std::string downtimeSurcharge(std::string_view gesamtstunden, std::string_view produktivstunden,
+                              std::string_view produktivUrlaub);
+
+// Z from a shown F alone ("39,4" gives "65,0"); the rounding of F carries into Z, so the page
+// moves to the form above.
 std::string downtimeSurcharge(std::string_view ausfallfaktor);
 
 } // namespace calc
