@@ -2,6 +2,7 @@
 
 #include "calc/calendar.h"
 #include "calc/numbers.h"
+#include "calc/yearunits.h"
 
 #include <array>
 #include <cstdio>
@@ -36,15 +37,32 @@ std::optional<MinimumWage> minimumWageOn(Date date)
     return found;
 }
 
-std::string minimumWageHint(std::string_view stundenlohn, Date date)
+namespace {
+
+std::string hintFor(double wage, Date date)
 {
     const auto minimum = minimumWageOn(date);
-    const double wage = f_Zahl(stundenlohn);
     if (!minimum || wage <= 0 || wage >= minimum->euro)
         return {};
     return "Unter dem gesetzlichen Mindestlohn von " +
            shownText(numberText(minimum->euro), 2, FieldKind::Money) + " € (ab " +
            dateText(minimum->validFrom) + ")";
+}
+
+} // namespace
+
+std::string minimumWageHint(std::string_view stundenlohn, Date date)
+{
+    return hintFor(f_Zahl(stundenlohn), date);
+}
+
+std::string minimumWageHint(std::string_view bruttolohn, std::string_view wochenstunden, Date date)
+{
+    const double brutto = f_Zahl(bruttolohn);
+    const double stunden = f_Zahl(wochenstunden);
+    if (!(brutto > 0 && stunden > 0))
+        return {};
+    return hintFor(brutto * kMonthsPerYear / (stunden * kWeeksPerYear), date);
 }
 
 } // namespace calc

@@ -24,4 +24,9 @@ std::optional<MinimumWage> minimumWageOn(Date date);
 // text otherwise.
 std::string minimumWageHint(std::string_view stundenlohn, Date date);
 
+// The same for the exact hourly wage, gross × 12 / (weekly hours × 52), from the texts of the
+// monthly gross wage and the weekly hours (read leniently): 2.409,00 € at 40 hours is 13,898… €
+// and below 13,90 €, although the wage field shows 13,90. Empty while either is 0 or less.
+std::string minimumWageHint(std::string_view bruttolohn, std::string_view wochenstunden, Date date);
+
 } // namespace calc

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void wage_in_force_on_a_date();
     void hint_below_the_minimum_data();
     void hint_below_the_minimum();
+    void hint_from_the_exact_wage_data();
+    void hint_from_the_exact_wage();
 };
 
 void TestMinimumWage::wage_in_force_on_a_date_data()
@@ -86,6 +88,37 @@ void TestMinimumWage::hint_below_the_minimum()
     QFETCH(Date, date);
     QFETCH(QString, hint);
     QCOMPARE(QString::fromStdString(calc::minimumWageHint(stundenlohn.toStdString(), date)), hint);
+}
+
+void TestMinimumWage::hint_from_the_exact_wage_data()
+{
+    QTest::addColumn<QString>("brutto");
+    QTest::addColumn<QString>("stunden");
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("2.409,00 € at 40 h: 13,898… €, shown 13,90, below 13,90") << "2.409,00"
+                                                                             << "40,00" << true;
+    QTest::newRow("2.410,00 € at 40 h: 13,903… €, no line") << "2.410,00"
+                                                            << "40,00" << false;
+    QTest::newRow("2.409,00 € at 39,99 h: 13,902… €, no line") << "2.409,00"
+                                                               << "39,99" << false;
+    QTest::newRow("3.000,00 € at 40 h, no line") << "3.000,00"
+                                                 << "40,00" << false;
+    QTest::newRow("no hours, no line") << "2.409,00"
+                                       << "0,00" << false;
+    QTest::newRow("no gross wage, no line") << "0,00"
+                                            << "40,00" << false;
+}
+
+void TestMinimumWage::hint_from_the_exact_wage()
+{
+    QFETCH(QString, brutto);
+    QFETCH(QString, stunden);
+    QFETCH(bool, hint);
+    const QString got = QString::fromStdString(
+        calc::minimumWageHint(brutto.toStdString(), stunden.toStdString(), Date{2026, 6, 15}));
+    QCOMPARE(got, hint ? QStringLiteral("Unter dem gesetzlichen Mindestlohn von 13,90 € "
+                                        "(ab 01.01.2026)")
+                       : QString());
 }
 
 QTEST_APPLESS_MAIN(TestMinimumWage)
