@@ -6,6 +6,22 @@
 #include <QTest>
 
 using calc::Date;
+using Periods = std::vector<calc::VacationPeriod>;
+Q_DECLARE_METATYPE(Periods)
+
+namespace {
+
+// "2026: 5,00 | 2027: 5,00", each year's part as shown.
+QString partsText(const calc::StatutoryMinimum &minimum)
+{
+    QStringList parts;
+    for (const calc::StatutoryYear &year : minimum.years)
+        parts << QStringLiteral("%1: %2").arg(year.year).arg(
+            QString::fromStdString(calc::shownText(calc::numberText(year.days()), 2)));
+    return parts.join(QStringLiteral(" | "));
+}
+
+} // namespace
 
 class TestStatutoryVacation : public QObject
 {
@@ -16,6 +32,9 @@ private Q_SLOTS:
     void month_period_end();
     void minimum_vacation_data();
     void minimum_vacation();
+    void periods_as_one_employment_data();
+    void periods_as_one_employment();
+    void year_end_crossing();
     void label_text_data();
     void label_text();
 };
@@ -57,8 +76,14 @@ void TestStatutoryVacation::minimum_vacation_data()
     const Date dec31{2026, 12, 31};
     QTest::newRow("5 days, 01.03.–31.12.: full 20,00")
         << Date{2026, 3, 1} << dec31 << 5.0 << false << "20,00";
-    QTest::newRow("5 days, 01.07.–31.12.: waiting ends 31.12., 20,00")
-        << Date{2026, 7, 1} << dec31 << 5.0 << false << "20,00";
+    QTest::newRow("BAG: 01.07.–31.12., the six months pass only with the year, 10,00")
+        << Date{2026, 7, 1} << dec31 << 5.0 << false << "10,00";
+    QTest::newRow("BAG: 01.02.–31.07., ends when the six months end, 10,00")
+        << Date{2026, 2, 1} << Date{2026, 7, 31} << 5.0 << false << "10,00";
+    QTest::newRow("BAG: 15.05.–14.11., ends when the six months end, 10,00")
+        << Date{2026, 5, 15} << Date{2026, 11, 14} << 5.0 << false << "10,00";
+    QTest::newRow("BAG: 01.06.–31.12., six months passed on 30.11., 20,00")
+        << Date{2026, 6, 1} << dec31 << 5.0 << false << "20,00";
     QTest::newRow("5 days, 01.08.–31.12.: 5 months 8,33")
         << Date{2026, 8, 1} << dec31 << 5.0 << false << "8,33";
     QTest::newRow("5 days, 01.10.–31.12.: 5,00")
@@ -71,8 +96,12 @@ void TestStatutoryVacation::minimum_vacation_data()
         << Date{2026, 1, 1} << dec31 << 3.0 << false << "12,00";
     QTest::newRow("3 days, full year, Schwerb 15,00")
         << Date{2026, 1, 1} << dec31 << 3.0 << true << "15,00";
-    QTest::newRow("5 days, 01.08.–31.12., Schwerb: 8,33 + 2,08")
-        << Date{2026, 8, 1} << dec31 << 5.0 << true << "10,41";
+    QTest::newRow("5 days, 01.08.–31.12., Schwerb: 8,333… + 2,083… added unrounded, 10,42")
+        << Date{2026, 8, 1} << dec31 << 5.0 << true << "10,42";
+    QTest::newRow("5 days, 15.03.2023–31.05.2026, Schwerb: 10,42")
+        << Date{2023, 3, 15} << Date{2026, 5, 31} << 5.0 << true << "10,42";
+    QTest::newRow("5 days, one month, Schwerb: 1,666… → 2 and 0,416… stays, 2,42")
+        << Date{2026, 8, 1} << Date{2026, 8, 31} << 5.0 << true << "2,42";
     QTest::newRow("4 days, 01.08.–31.12., Schwerb: 7 + 1,67 rounded up")
         << Date{2026, 8, 1} << dec31 << 4.0 << true << "9,00";
     QTest::newRow("4,5 days, 5 months: exactly 7,50 rounds up to 8,00")
@@ -83,7 +112,7 @@ void TestStatutoryVacation::minimum_vacation_data()
         << Date{2026, 1, 1} << dec31 << 7.0 << false << "24,00";
     QTest::newRow("7 days capped at 6, Schwerb: 30,00")
         << Date{2026, 1, 1} << dec31 << 7.0 << true << "30,00";
-    QTest::newRow("01.01.–30.06.: waiting over, first half, 10,00")
+    QTest::newRow("01.01.–30.06.: ends when the six months end, 10,00")
         << Date{2026, 1, 1} << Date{2026, 6, 30} << 5.0 << false << "10,00";
     QTest::newRow("15.03.2023–01.07.2026: full 20,00")
         << Date{2023, 3, 15} << Date{2026, 7, 1} << 5.0 << false << "20,00";
@@ -99,8 +128,10 @@ void TestStatutoryVacation::minimum_vacation_data()
         << Date{2026, 8, 31} << dec31 << 5.0 << false << "7,00";
     QTest::newRow("hired 31.01.2026, end 29.07.: waiting not over, 5 months")
         << Date{2026, 1, 31} << Date{2026, 7, 29} << 5.0 << false << "8,33";
-    QTest::newRow("hired 31.01.2026, end 30.07.: waiting over, 20,00")
-        << Date{2026, 1, 31} << Date{2026, 7, 30} << 5.0 << false << "20,00";
+    QTest::newRow("hired 31.01.2026, end 30.07.: the six months end that day, 10,00")
+        << Date{2026, 1, 31} << Date{2026, 7, 30} << 5.0 << false << "10,00";
+    QTest::newRow("hired 31.01.2026, end 31.07.: waiting over, 20,00")
+        << Date{2026, 1, 31} << Date{2026, 7, 31} << 5.0 << false << "20,00";
     QTest::newRow("one day 0,00") << Date{2026, 8, 1} << Date{2026, 8, 1} << 5.0 << false << "0,00";
     QTest::newRow("end before hiring: empty")
         << Date{2026, 8, 1} << Date{2026, 7, 31} << 5.0 << false << "";
@@ -119,6 +150,85 @@ void TestStatutoryVacation::minimum_vacation()
     QCOMPARE(days.has_value(), !minimum.isEmpty());
     if (days)
         QCOMPARE(QString::fromStdString(calc::shownText(calc::numberText(*days), 2)), minimum);
+}
+
+void TestStatutoryVacation::periods_as_one_employment_data()
+{
+    QTest::addColumn<Periods>("periods");
+    QTest::addColumn<QString>("parts");
+    QTest::addColumn<QString>("total");
+    const Date dec31{2026, 12, 31};
+    QTest::newRow("across New Year 01.10.2026–31.03.2027: 3 months in each year")
+        << Periods{{{2026, 10, 1}, {2027, 3, 31}, 5.0}} << "2026: 5,00 | 2027: 5,00"
+        << "10,00";
+    QTest::newRow("across New Year 01.07.2026–31.05.2027: twelfths in both years")
+        << Periods{{{2026, 7, 1}, {2027, 5, 31}, 5.0}} << "2026: 10,00 | 2027: 8,33"
+        << "18,33";
+    QTest::newRow("01.06.2026–31.07.2027, 14 counted months: the year of its end alone")
+        << Periods{{{2026, 6, 1}, {2027, 7, 31}, 5.0}} << "2027: 20,00"
+        << "20,00";
+    QTest::newRow("two periods: the waiting period judged on the whole, 20,00")
+        << Periods{{{2026, 3, 1}, {2026, 5, 31}, 5.0}, {{2026, 6, 1}, dec31, 5.0}} << "2026: 20,00"
+        << "20,00";
+    QTest::newRow("two periods, full year at each one's working days: 6 × 5 and 6 × 3 → 16,00")
+        << Periods{{{2026, 1, 1}, {2026, 6, 30}, 5.0}, {{2026, 7, 1}, dec31, 3.0}} << "2026: 16,00"
+        << "16,00";
+    QTest::newRow("two one-month periods: 3,33 rounded once, not 2 + 2")
+        << Periods{{{2026, 8, 1}, {2026, 8, 31}, 5.0}, {{2026, 9, 1}, {2026, 9, 30}, 5.0}}
+        << "2026: 3,33"
+        << "3,33";
+    QTest::newRow("two periods in any order, the plus button's month split at the 15th")
+        << Periods{{{2026, 7, 16}, {2026, 7, 31}, 5.0}, {{2026, 1, 1}, {2026, 7, 15}, 5.0}}
+        << "2026: 20,00"
+        << "20,00";
+    QTest::newRow("three one-month periods 5, 5, 4 days: 4,67 rounded once to 5,00")
+        << Periods{{{2026, 8, 1}, {2026, 8, 31}, 5.0},
+                   {{2026, 9, 1}, {2026, 9, 30}, 5.0},
+                   {{2026, 10, 1}, {2026, 10, 31}, 4.0}}
+        << "2026: 5,00"
+        << "5,00";
+    QTest::newRow("three periods over the year, 5, 4 and 3 days: 15,00")
+        << Periods{{{2026, 1, 1}, {2026, 3, 31}, 5.0},
+                   {{2026, 4, 1}, {2026, 6, 30}, 4.0},
+                   {{2026, 7, 1}, dec31, 3.0}}
+        << "2026: 15,00"
+        << "15,00";
+    QTest::newRow("severely disabled from July: § 208 twelfths 2,5 → 3, 23,00")
+        << Periods{{{2026, 1, 1}, {2026, 6, 30}, 5.0}, {{2026, 7, 1}, dec31, 5.0, true}}
+        << "2026: 23,00"
+        << "23,00";
+    QTest::newRow("employment of years: the year of its end alone")
+        << Periods{{{2023, 3, 15}, {2026, 5, 31}, 5.0, true}} << "2026: 10,42"
+        << "10,42";
+}
+
+void TestStatutoryVacation::periods_as_one_employment()
+{
+    QFETCH(Periods, periods);
+    QFETCH(QString, parts);
+    QFETCH(QString, total);
+    const auto minimum = calc::statutoryMinimum(periods);
+    QVERIFY(minimum.has_value());
+    QCOMPARE(partsText(*minimum), parts);
+    QCOMPARE(QString::fromStdString(calc::shownText(calc::numberText(minimum->total()), 2)), total);
+}
+
+void TestStatutoryVacation::year_end_crossing()
+{
+    QVERIFY(calc::crossesYearEnd({2026, 10, 1}, {2027, 3, 31}));
+    QVERIFY(!calc::crossesYearEnd({2026, 1, 1}, {2026, 12, 31}));
+    const auto minimum = calc::statutoryMinimum({{{2026, 10, 1}, {2027, 3, 31}, 5.0}});
+    QVERIFY(minimum.has_value());
+    QCOMPARE(QString::fromStdString(calc::statutoryVacationText(*minimum, 7.5)),
+             QStringLiteral("Gesetzlicher Mindesturlaub: 10,00 Tage (2026: 5,00 Tage, 2027: "
+                            "5,00 Tage) – mehr als berechnet"));
+    QCOMPARE(QString::fromStdString(calc::statutoryVacationText(*minimum, 15.0)),
+             QStringLiteral("Gesetzlicher Mindesturlaub: 10,00 Tage (2026: 5,00 Tage, 2027: "
+                            "5,00 Tage)"));
+    QVERIFY(!calc::statutoryMinimum({}).has_value());
+    QVERIFY(!calc::statutoryMinimum(
+                 {{{2026, 1, 1}, {2026, 6, 30}, 5.0}, {{2026, 7, 1}, {2026, 6, 1}, 5.0}})
+                 .has_value());
 }
 
 void TestStatutoryVacation::label_text_data()
