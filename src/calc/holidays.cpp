@@ -1,7 +1,6 @@
 #include "calc/holidays.h"
 
 #include <algorithm>
-#include <array>
 
 namespace calc {
 

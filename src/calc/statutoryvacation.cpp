@@ -164,6 +164,14 @@ bool crossesYearEnd(Date start, Date end)
     return start.year < end.year;
 }
 
+std::string yearEndText(Date start, Date end)
+{
+    if (!crossesYearEnd(start, end))
+        return {};
+    return "Der Zeitraum reicht über den Jahreswechsel: Die Monate werden über die Jahre "
+           "gezählt (höchstens 12), der gesetzliche Mindesturlaub gilt je Kalenderjahr.";
+}
+
 std::string statutoryVacationText(double minimum, double shownEntitlement)
 {
     std::string text =

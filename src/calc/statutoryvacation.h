@@ -69,6 +69,9 @@ std::optional<double> statutoryMinimumVacation(Date eingestellt, Date beschaefti
 // most 12) while the statutory minimum is owed per calendar year.
 bool crossesYearEnd(Date start, Date end);
 
+// The line that says so, UTF-8; empty for a period within one year.
+std::string yearEndText(Date start, Date end);
+
 // "Gesetzlicher Mindesturlaub: 20,00 Tage", followed by " – mehr als berechnet" when the shown
 // entitlement is below the minimum. UTF-8.
 std::string statutoryVacationText(double minimum, double shownEntitlement);

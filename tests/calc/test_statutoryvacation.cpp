@@ -217,6 +217,11 @@ void TestStatutoryVacation::year_end_crossing()
 {
     QVERIFY(calc::crossesYearEnd({2026, 10, 1}, {2027, 3, 31}));
     QVERIFY(!calc::crossesYearEnd({2026, 1, 1}, {2026, 12, 31}));
+    QCOMPARE(QString::fromStdString(calc::yearEndText({2026, 10, 1}, {2027, 3, 31})),
+             QStringLiteral("Der Zeitraum reicht über den Jahreswechsel: Die Monate werden über "
+                            "die Jahre gezählt (höchstens 12), der gesetzliche Mindesturlaub gilt "
+                            "je Kalenderjahr."));
+    QVERIFY(calc::yearEndText({2026, 1, 1}, {2026, 12, 31}).empty());
     const auto minimum = calc::statutoryMinimum({{{2026, 10, 1}, {2027, 3, 31}, 5.0}});
     QVERIFY(minimum.has_value());
     QCOMPARE(QString::fromStdString(calc::statutoryVacationText(*minimum, 7.5)),
