@@ -79,17 +79,30 @@ QString helpFilePath(const QString &programFile)
     return helpFolderFile(programFile, QStringLiteral("tarvolo.qch"));
 }
 
+namespace {
+
+QString shortHash(const QString &text)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+}
+
+// The first part of a collection's name: the same for every version of one help file.
+QString placeKey(const QFileInfo &info)
+{
+    return shortHash(info.absoluteFilePath());
+}
+
+} // namespace
+
 QString helpCollectionPath(const QString &helpFile)
 {
     const QFileInfo info(helpFile);
-    const QString identity = QStringLiteral("%1\n%2\n%3")
-                                 .arg(info.absoluteFilePath())
-                                 .arg(info.size())
-                                 .arg(info.lastModified().toMSecsSinceEpoch());
-    const QByteArray key =
-        QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
+    const QString version = shortHash(
+        QStringLiteral("%1\n%2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch()));
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-           QStringLiteral("/tarvolo/help/") + QString::fromLatin1(key) + QStringLiteral(".qhc");
+           QStringLiteral("/tarvolo/help/") + placeKey(info) + u'-' + version +
+           QStringLiteral(".qhc");
 }
 
 HelpWindow::HelpWindow(const QString &helpFile, QWidget *parent)
@@ -212,6 +225,14 @@ void HelpWindow::openHelpFile()
         error = QStringLiteral("Die Hilfesammlung %1 kann nicht angelegt werden.")
                     .arg(QDir::toNativeSeparators(collection));
     QFile::remove(building);
+    if (error.isEmpty()) {
+        // the collections of earlier versions of this help file are of no more use
+        const QFileInfo built(collection);
+        const QString earlier = placeKey(QFileInfo(m_helpFile)) + QStringLiteral("-*.qhc");
+        for (const QString &name : built.dir().entryList({earlier}, QDir::Files))
+            if (name != built.fileName())
+                QFile::remove(built.dir().filePath(name));
+    }
     if (error.isEmpty() && openCollection(collection))
         return;
     if (error.isEmpty())

@@ -116,6 +116,7 @@ void TestHelpCache::collection_is_reused_and_rebuilt_when_the_help_file_changes(
     w.showTopic(30);
     QCOMPARE(shownPage(w), QStringLiteral("ausfallfaktoren.html"));
     QVERIFY(QFileInfo(second).isFile());
+    QVERIFY(!QFileInfo::exists(first)); // the old version's collection is gone
 }
 
 void TestHelpCache::broken_collection_is_built_anew()
