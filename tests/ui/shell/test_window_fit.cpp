@@ -66,6 +66,7 @@ private Q_SLOTS:
     void holiday_dialog_fits_after_choosing_a_state_with_regional_holidays();
     void about_dialog_fits();
     void update_wizard_fits();
+    void print_preview_fits();
 };
 
 void TestWindowFit::main_and_help_window_fit()
@@ -137,6 +138,15 @@ void TestWindowFit::update_wizard_fits()
     whileModal(
         [&] { gui.click(QStringLiteral("b_Neue_Version")); },
         [](QWidget *wizard) { QVERIFY2(outside(wizard).isEmpty(), qPrintable(outside(wizard))); });
+}
+
+void TestWindowFit::print_preview_fits()
+{
+    Gui gui(testsupport::quietSettings());
+    whileModal([&] { QTest::keyClick(gui.menue(), Qt::Key_P, Qt::ControlModifier); },
+               [](QWidget *preview) {
+                   QVERIFY2(outside(preview).isEmpty(), qPrintable(outside(preview)));
+               });
 }
 
 QTEST_MAIN(TestWindowFit)
