@@ -1,6 +1,7 @@
 #include "widgets/windowfit.h"
 
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -20,6 +21,14 @@ QRect availableArea(const QWidget *window)
 QSize frameExtra(const QWidget *window)
 {
     return window->frameGeometry().size() - window->size();
+}
+
+QMargins frameMargins(const QWidget *window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
 } // namespace
@@ -53,18 +62,20 @@ void placeOver(QWidget *window, const QWidget *over, QSize wanted)
         return;
     }
     // until the window manager has framed the window, the other window's frame is the best guess
-    QSize frame = frameExtra(window);
-    if (frame.isNull() && over)
-        frame = frameExtra(over);
+    QMargins margins = frameMargins(window);
+    if (margins.isNull() && over)
+        margins = frameMargins(over);
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     const QSize size = wanted.boundedTo(area.size() - frame).expandedTo(window->minimumSize());
-    window->resize(size);
     QRect outer(QPoint(), size + frame);
     outer.moveCenter(over ? over->frameGeometry().center() : area.center());
     outer.moveLeft(std::clamp(outer.left(), area.left(),
                               std::max(area.left(), area.right() + 1 - outer.width())));
     outer.moveTop(std::clamp(outer.top(), area.top(),
                              std::max(area.top(), area.bottom() + 1 - outer.height())));
-    window->move(outer.topLeft());
+    // placed by its client area: before the first show a move would put the client area where
+    // the frame belongs, and a title bar at the top of the screen would end up above it
+    window->setGeometry(QRect(outer.topLeft() + QPoint(margins.left(), margins.top()), size));
 }
 
 } // namespace windowfit

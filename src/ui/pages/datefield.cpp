@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRegularExpression>
 
 DateField::DateField(const QString &name, const QDate &date, QWidget *parent)
@@ -11,6 +12,22 @@ DateField::DateField(const QString &name, const QDate &date, QWidget *parent)
     setObjectName(name);
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     setCalendarPopup(true);
+    // the text part gets the user's clicks, not the field around it
+    lineEdit()->installEventFilter(this);
+}
+
+bool DateField::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        // a drag keeps the text it selected
+        if (mouse->button() == Qt::LeftButton && !lineEdit()->hasSelectedText()) {
+            lineEdit()->event(event);
+            selectPartAt(mouse->position().toPoint());
+            return true;
+        }
+    }
+    return QDateEdit::eventFilter(watched, event);
 }
 
 bool DateField::focusNextPrevChild(bool next)
@@ -42,6 +59,15 @@ void DateField::mousePressEvent(QMouseEvent *event)
     QDateEdit::mousePressEvent(event);
 }
 
+void DateField::selectPartAt(const QPoint &editPos)
+{
+    m_movedOn = false;
+    // a click just behind a part's digits means that part: count the dots before the pointer
+    const int position = lineEdit()->cursorPositionAt(editPos);
+    const int part = int(lineEdit()->text().left(position).count(QLatin1Char('.')));
+    setSelectedSection(part == 0 ? DaySection : part == 1 ? MonthSection : YearSection);
+}
+
 void DateField::keyPressEvent(QKeyEvent *event)
 {
     const QString typed = event->text();
@@ -52,6 +78,13 @@ void DateField::keyPressEvent(QKeyEvent *event)
         if (!m_movedOn && !lastPart)
             QDateEdit::focusNextPrevChild(true); // selects the next part
         m_movedOn = false;
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Home && event->modifiers() == Qt::NoModifier) {
+        // a date is typed from its day on
+        m_movedOn = false;
+        setSelectedSection(DaySection);
         event->accept();
         return;
     }

@@ -4,6 +4,7 @@
 #include "calc/downtime.h"
 #include "calc/holidays.h"
 #include "widgets/errorreport.h"
+#include "widgets/windowfit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,14 +14,18 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
-// enough rows for the longest year list (Bayern with Augsburg in 2017) without scrolling
+// enough rows for the longest year list (Bayern with Augsburg in 2017) without scrolling where
+// the screen has the room; on a small screen the list scrolls and the dialog stays on it
 constexpr int kVisibleRows = 15;
+constexpr int kFewestRows = 4;
 
 enum Column { DateColumn, WeekdayColumn, NameColumn, WorkingDayColumn };
 
@@ -117,7 +122,25 @@ HolidayDialog::HolidayDialog(const QString &state, double arbeitstageProWoche, i
     onEvent(m_abbrechen, &QPushButton::clicked, this, [this] { reject(); });
 
     m_jahr->setFocus(Qt::OtherFocusReason);
-    resize(sizeHint().expandedTo(QSize(520, 0)));
+    layout->activate();
+    m_wanted = sizeHint().expandedTo(QSize(520, 0)) +
+               QSize(0, std::max(0, listHeight(kVisibleRows) - m_liste->sizeHint().height()));
+    resize(m_wanted);
+}
+
+int HolidayDialog::listHeight(int rows) const
+{
+    const QFontMetrics metrics(m_liste->font());
+    return m_liste->header()->sizeHint().height() + rows * (metrics.lineSpacing() + 2) +
+           2 * m_liste->frameWidth();
+}
+
+void HolidayDialog::showEvent(QShowEvent *event)
+{
+    // no larger than the screen's free area, frame included, and over the window it belongs to
+    if (!event->spontaneous())
+        windowfit::placeOver(this, parentWidget() ? parentWidget()->window() : nullptr, m_wanted);
+    QDialog::showEvent(event);
 }
 
 QGroupBox *HolidayDialog::buildRegional()
@@ -167,9 +190,7 @@ void HolidayDialog::buildList()
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     const QFontMetrics metrics(m_liste->font());
-    m_liste->setMinimumHeight(header->sizeHint().height() +
-                              kVisibleRows * (metrics.lineSpacing() + 2) +
-                              2 * m_liste->frameWidth());
+    m_liste->setMinimumHeight(listHeight(kFewestRows));
     // the longest single name, so a normal year needs no horizontal scrolling
     m_liste->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral(
                                  "00.00.0000  Donnerstag  Christi Himmelfahrt / Tag der Arbeit  "
@@ -212,6 +233,12 @@ void HolidayDialog::rebuildRegionalOptions()
         previous = check;
     }
     setTabOrder(previous, m_liste);
+
+    // more options may need more room: the list gives it up before the dialog leaves the screen
+    if (isVisible()) {
+        layout()->activate();
+        windowfit::changeHeight(this, 0);
+    }
 }
 
 void HolidayDialog::refresh()

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QSize>
 
 class QCheckBox;
 class QComboBox;
@@ -36,7 +37,11 @@ public:
     QPushButton *b_Uebernehmen() const { return m_uebernehmen; }
     QPushButton *b_Abbrechen() const { return m_abbrechen; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    int listHeight(int rows) const;
     QGroupBox *buildRegional();
     QGroupBox *buildWorkingDays(double arbeitstageProWoche);
     void buildList();
@@ -54,4 +59,5 @@ private:
     QPushButton *m_uebernehmen = nullptr;
     QPushButton *m_abbrechen = nullptr;
     int m_onWorkingDays = 0;
+    QSize m_wanted; // list rows for the longest year
 };

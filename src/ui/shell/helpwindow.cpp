@@ -7,6 +7,8 @@
 #include "widgets/windowfit.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -17,8 +19,8 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeView>
@@ -77,6 +79,32 @@ QString helpFilePath(const QString &programFile)
     return helpFolderFile(programFile, QStringLiteral("tarvolo.qch"));
 }
 
+namespace {
+
+QString shortHash(const QString &text)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+}
+
+// The first part of a collection's name: the same for every version of one help file.
+QString placeKey(const QFileInfo &info)
+{
+    return shortHash(info.absoluteFilePath());
+}
+
+} // namespace
+
+QString helpCollectionPath(const QString &helpFile)
+{
+    const QFileInfo info(helpFile);
+    const QString version = shortHash(
+        QStringLiteral("%1\n%2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch()));
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/tarvolo/help/") + placeKey(info) + u'-' + version +
+           QStringLiteral(".qhc");
+}
+
 HelpWindow::HelpWindow(const QString &helpFile, QWidget *parent)
     : QWidget(parent, Qt::Window), m_helpFile(helpFile)
 {
@@ -125,7 +153,7 @@ HelpWindow::HelpWindow(const QString &helpFile, QWidget *parent)
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
     connect(m_browser, &QTextBrowser::anchorClicked, this,
             [this](const QUrl &url) { ErrorReport::guarded([&] { followLink(url); }); });
-    // The temporary collection goes with the event loop: the program leaves without
+    // The engine closes its collection with the event loop: the program leaves without
     // destroying its windows.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { release(); });
 
@@ -169,21 +197,63 @@ void HelpWindow::openHelpFile()
             QStringLiteral("Die Datei <b>%1</b> ist keine lesbare Hilfedatei.").arg(shownPath);
         return;
     }
-    // The engine writes into its collection file, so it gets a fresh one of its own.
-    m_collectionDir = std::make_unique<QTemporaryDir>();
-    if (!m_collectionDir->isValid()) {
-        m_problem = QStringLiteral("Für die Hilfe kann kein temporärer Ordner angelegt werden.");
-        m_collectionDir.reset();
+    // Built once per help file and reused: a run that is killed leaves nothing in the temp
+    // folder, and the next one opens the help at once.
+    const QString collection = helpCollectionPath(m_helpFile);
+    if (openCollection(collection))
+        return;
+    if (!QDir().mkpath(QFileInfo(collection).absolutePath())) {
+        m_problem =
+            QStringLiteral("Für die Hilfe kann der Ordner <b>%1</b> nicht angelegt werden.")
+                .arg(
+                    QDir::toNativeSeparators(QFileInfo(collection).absolutePath()).toHtmlEscaped());
         return;
     }
-    m_engine = new QHelpEngine(m_collectionDir->filePath(QStringLiteral("tarvolo.qhc")), this);
-    m_engine->setReadOnly(false);
-    if (!m_engine->setupData() || !m_engine->registerDocumentation(m_helpFile) ||
-        !m_engine->setupData()) {
-        m_problem = QStringLiteral("Die Hilfedatei <b>%1</b> kann nicht gelesen werden: %2")
-                        .arg(shownPath, m_engine->error().toHtmlEscaped());
-        release();
+    // built beside its place and renamed into it when complete, so another run never opens a
+    // half-built collection
+    const QString building =
+        collection + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
+    QFile::remove(building);
+    QString error;
+    {
+        QHelpEngineCore engine(building);
+        engine.setReadOnly(false);
+        if (!engine.setupData() || !engine.registerDocumentation(m_helpFile))
+            error = engine.error();
+    }
+    if (error.isEmpty() && !QFile::rename(building, collection) && !QFile::exists(collection))
+        error = QStringLiteral("Die Hilfesammlung %1 kann nicht angelegt werden.")
+                    .arg(QDir::toNativeSeparators(collection));
+    QFile::remove(building);
+    if (error.isEmpty()) {
+        // the collections of earlier versions of this help file are of no more use
+        const QFileInfo built(collection);
+        const QString earlier = placeKey(QFileInfo(m_helpFile)) + QStringLiteral("-*.qhc");
+        for (const QString &name : built.dir().entryList({earlier}, QDir::Files))
+            if (name != built.fileName())
+                QFile::remove(built.dir().filePath(name));
+    }
+    if (error.isEmpty() && openCollection(collection))
         return;
+    if (error.isEmpty())
+        error = QStringLiteral("Die Hilfesammlung im Cache-Ordner ist unbrauchbar.");
+    m_problem = QStringLiteral("Die Hilfedatei <b>%1</b> kann nicht gelesen werden: %2")
+                    .arg(shownPath, error.toHtmlEscaped());
+}
+
+bool HelpWindow::openCollection(const QString &collection)
+{
+    if (!QFileInfo(collection).isFile())
+        return false;
+    release();
+    m_engine = new QHelpEngine(collection, this);
+    m_engine->setReadOnly(true);
+    const QString ns = QHelpEngineCore::namespaceName(m_helpFile);
+    if (!m_engine->setupData() || !m_engine->registeredDocumentations().contains(ns)) {
+        // an unusable collection (a broken file, another run's crash) is built anew
+        release();
+        QFile::remove(collection);
+        return false;
     }
     m_browser->setEngine(m_engine);
 
@@ -213,6 +283,7 @@ void HelpWindow::openHelpFile()
                                             m_contents))
             open(index);
     });
+    return true;
 }
 
 void HelpWindow::release()
@@ -221,7 +292,6 @@ void HelpWindow::release()
     m_contents->setModel(nullptr);
     delete m_engine;
     m_engine = nullptr;
-    m_collectionDir.reset();
 }
 
 void HelpWindow::showContents()

@@ -2,17 +2,19 @@
 
 #include <QString>
 #include <QWidget>
-#include <memory>
 
 class HelpBrowser;
 class QHelpEngine;
-class QTemporaryDir;
 class QTextBrowser;
 class QTreeView;
 class QUrl;
 
 // Where a program file finds its help: Hilfedatei/tarvolo.qch (see helpFolderFile).
 QString helpFilePath(const QString &programFile);
+
+// The help engine's collection for a help file, kept in the user's cache folder and named after
+// the file's place, size and time of change, so a changed help file gets a new one.
+QString helpCollectionPath(const QString &helpFile);
 
 // The help window (`help_viewer`): the contents tree of the help file beside a browser that
 // shows its pages. A topic is asked for by its context number, a keyword id of the help file;
@@ -45,6 +47,7 @@ Q_SIGNALS:
 
 private:
     void openHelpFile();
+    bool openCollection(const QString &collection);
     void release();
     void request(int contextId);
     void showPage(const QUrl &url);
@@ -53,7 +56,6 @@ private:
 
     QString m_helpFile;
     QString m_problem; // why the help file cannot be shown; empty while it can
-    std::unique_ptr<QTemporaryDir> m_collectionDir;
     QHelpEngine *m_engine = nullptr;
     HelpBrowser *m_browser = nullptr;
     QTreeView *m_contents = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/shell/helpwindow.h"
 #include "ui/update/update_fr.h"
 #include "widgets/balloon.h"
+#include "widgets/buttonenter.h"
 #include "widgets/errorreport.h"
 #include "widgets/numberedit.h"
 #include "widgets/programicon.h"
@@ -65,6 +66,7 @@ Tf_Menue::Tf_Menue(const StartupSettings &settings, QWidget *parent)
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowIcon(programIcon());
+    ButtonEnter::install(this);
 
     m_pager = new TabPager(this);
     m_pager->setObjectName(QStringLiteral("stp_Gesamt"));
