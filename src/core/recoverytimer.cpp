@@ -6,6 +6,8 @@ RecoveryTimer::RecoveryTimer(QObject *parent, int quietMs, int minimumGapMs)
     : QObject(parent), m_quietMs(quietMs), m_minimumGapMs(minimumGapMs)
 {
     m_timer.setSingleShot(true);
+    // a coarse timer may fire a few per cent early, which would cut the pause short
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &RecoveryTimer::fire);
 }
 
