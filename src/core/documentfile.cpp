@@ -48,6 +48,11 @@ std::optional<BusinessYear> DocumentFile::load(const QString &path,
         say(message, readFailure(path, QStringLiteral("Das ist ein Ordner, keine Datei")));
         return std::nullopt;
     }
+    // a pipe or a device would block the reader or never end
+    if (!info.isFile()) {
+        say(message, readFailure(path, QStringLiteral("Das ist keine gewöhnliche Datei")));
+        return std::nullopt;
+    }
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {

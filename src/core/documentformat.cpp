@@ -282,7 +282,7 @@ BusinessYear readYear(const QByteArray &bytes, const DocumentTemplates &template
     if (v > DocumentFormat::kVersion)
         refuse(QStringLiteral("Sie wurde mit einer neueren Tarvolo-Version gespeichert "
                               "(Format %1, diese Version liest Format %2)")
-                   .arg(qint64(v))
+                   .arg(QString::number(v, 'g', 15))
                    .arg(DocumentFormat::kVersion));
 
     BusinessYear year;

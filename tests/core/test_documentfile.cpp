@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace testsupport;
@@ -61,6 +62,7 @@ void TestDocumentFile::unreadable_file_is_refused_data()
         << "kein/Ordner.tarvolo" << QByteArray() << "Der Ordner existiert nicht";
     QTest::newRow("a folder") << "ordner.tarvolo" << QByteArray()
                               << "Das ist ein Ordner, keine Datei";
+    QTest::newRow("a pipe") << "pipe.tarvolo" << QByteArray() << "Das ist keine gewöhnliche Datei";
     QTest::newRow("no permission")
         << "gesperrt.tarvolo" << QByteArray("{}") << "Keine Berechtigung";
     // a file of exactly the limit is read (and refused for what it holds); one byte more is not
@@ -82,6 +84,8 @@ void TestDocumentFile::unreadable_file_is_refused()
     const QString path = m_dir.filePath(name);
     if (name.startsWith(QLatin1String("ordner")))
         QVERIFY(QDir(m_dir.path()).mkpath(name));
+    if (name.startsWith(QLatin1String("pipe")))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     if (!content.isEmpty()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));

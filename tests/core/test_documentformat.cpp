@@ -70,6 +70,10 @@ void TestDocumentFormat::bad_document_is_refused_data()
         << QByteArray("\"version\": 1") << QByteArray("\"version\": 2")
         << "Sie wurde mit einer neueren Tarvolo-Version gespeichert (Format 2, diese Version "
            "liest Format 1)";
+    QTest::newRow("version far beyond")
+        << QByteArray("\"version\": 1") << QByteArray("\"version\": 1e300")
+        << "Sie wurde mit einer neueren Tarvolo-Version gespeichert "
+           "(Format 1e+300, diese Version liest Format 1)";
     QTest::newRow("version as text")
         << QByteArray("\"version\": 1") << QByteArray("\"version\": \"1\"")
         << "„version“ ist keine gültige Versionsnummer";
