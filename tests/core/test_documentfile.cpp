@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -142,6 +143,12 @@ void TestDocumentFile::failed_save_names_the_reason_and_keeps_the_old_file()
         message,
         QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2.").arg(path, reason));
     if (name.startsWith(QLatin1String("schreibgeschuetzt"))) {
+        const QString folder = QFileInfo(path).path();
+        // writable again, so the temporary folder can be removed even when a check fails
+        auto restore = qScopeGuard([folder] {
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner);
+        });
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);
