@@ -156,7 +156,7 @@ QString readValue(const QJsonValue &value, ContentKind kind, const QString &wher
     case ContentKind::Check:
     case ContentKind::Section:
         if (!value.isBool())
-            refuse(QStringLiteral("%1 ist weder true noch false").arg(where));
+            refuse(QStringLiteral("%1 ist kein Ja/Nein-Wert (true oder false)").arg(where));
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     case ContentKind::Number: {
         const QString text = readText(value, where);
@@ -179,6 +179,15 @@ QString readValue(const QJsonValue &value, ContentKind kind, const QString &wher
     return readText(value, where);
 }
 
+// Where an item stands, for a message: by its label, which the user knows, and its key, which
+// the file shows.
+QString itemPlace(const QString &where, const ContentItem &item)
+{
+    if (item.label.isEmpty())
+        return QStringLiteral("%1, %2").arg(where, quoted(item.name));
+    return QStringLiteral("%1, %2 (%3)").arg(where, quoted(item.label), item.name);
+}
+
 // The template's items with the values of the object; an item the object lacks keeps the
 // template's value.
 ContentItems readItems(const QJsonObject &object, const ContentItems &templateItems,
@@ -188,8 +197,7 @@ ContentItems readItems(const QJsonObject &object, const ContentItems &templateIt
     for (ContentItem &item : items) {
         const auto found = object.constFind(item.name);
         if (found != object.constEnd())
-            item.value = readValue(*found, item.kind,
-                                   QStringLiteral("%1, %2").arg(where, quoted(item.name)));
+            item.value = readValue(*found, item.kind, itemPlace(where, item));
     }
     return items;
 }
@@ -213,8 +221,7 @@ ContentItems readCalendar(const QJsonObject &object, const ContentItems &templat
     for (const ContentItem &item : items) {
         if (isStateItem(item.name) && !isState(item.value))
             refuse(QStringLiteral("%1: %2 ist kein Bundesland")
-                       .arg(QStringLiteral("%1, %2").arg(where, quoted(item.name)),
-                            quoted(item.value)));
+                       .arg(itemPlace(where, item), quoted(item.value)));
     }
     return items;
 }

@@ -103,48 +103,52 @@ void TestDocumentFormat::bad_document_is_refused_data()
     QTest::newRow("number as a JSON number")
         << QByteArray("\"le_GKF_Wochenstunden\": \"40,00\"")
         << QByteArray("\"le_GKF_Wochenstunden\": 40")
-        << "Mitarbeiter „Müller“, Seite „Ausfallfaktoren“, „le_GKF_Wochenstunden“ ist kein Text";
+        << "Mitarbeiter „Müller“, Seite „Ausfallfaktoren“, „Stunden pro Woche“ "
+           "(le_GKF_Wochenstunden) ist kein Text";
     QTest::newRow("text that is no number")
         << QByteArray("\"le_GKF_Wochenstunden\": \"40,00\"")
         << QByteArray("\"le_GKF_Wochenstunden\": \"40x\"")
-        << "Mitarbeiter „Müller“, Seite „Ausfallfaktoren“, „le_GKF_Wochenstunden“: „40x“ ist "
+        << "Mitarbeiter „Müller“, Seite „Ausfallfaktoren“, „Stunden pro Woche“ "
+           "(le_GKF_Wochenstunden): „40x“ ist "
            "keine Zahl";
     QTest::newRow("decimal point instead of comma")
         << QByteArray("\"le_GKF_Wochenstunden\": \"40,00\"")
         << QByteArray("\"le_GKF_Wochenstunden\": \"40.00\"")
-        << "Mitarbeiter „Müller“, Seite „Ausfallfaktoren“, „le_GKF_Wochenstunden“: „40.00“ ist "
+        << "Mitarbeiter „Müller“, Seite „Ausfallfaktoren“, „Stunden pro Woche“ "
+           "(le_GKF_Wochenstunden): „40.00“ ist "
            "keine Zahl";
     QTest::newRow("lone comma") << QByteArray("\"le_SLB_Sozial_E\": \"2,50\"")
                                 << QByteArray("\"le_SLB_Sozial_E\": \",\"")
                                 << "Mitarbeiter „Müller“, Seite „Stundenlohnberechnung“, "
-                                   "„le_SLB_Sozial_E“: „,“ ist keine Zahl";
-    QTest::newRow("date that is none")
-        << QByteArray("\"dtp_U_Start\": \"2028-01-01\"")
-        << QByteArray("\"dtp_U_Start\": \"2028-02-30\"")
-        << "Mitarbeiter „Müller“, Seite „Urlaub“, „dtp_U_Start“: „2028-02-30“ ist kein Datum "
-           "(erwartet wie 2026-04-01)";
-    QTest::newRow("date as shown, not ISO")
-        << QByteArray("\"dtp_U_Start\": \"2028-01-01\"")
-        << QByteArray("\"dtp_U_Start\": \"01.01.2028\"")
-        << "Mitarbeiter „Müller“, Seite „Urlaub“, „dtp_U_Start“: „01.01.2028“ ist kein Datum "
-           "(erwartet wie 2026-04-01)";
+                                   "„Soziallasten“ (le_SLB_Sozial_E): „,“ ist keine Zahl";
+    QTest::newRow("date that is none") << QByteArray("\"dtp_U_Start\": \"2028-01-01\"")
+                                       << QByteArray("\"dtp_U_Start\": \"2028-02-30\"")
+                                       << "Mitarbeiter „Müller“, Seite „Urlaub“, „eingestellt am“ "
+                                          "(dtp_U_Start): „2028-02-30“ ist kein Datum "
+                                          "(erwartet wie 2026-04-01)";
+    QTest::newRow("date as shown, not ISO") << QByteArray("\"dtp_U_Start\": \"2028-01-01\"")
+                                            << QByteArray("\"dtp_U_Start\": \"01.01.2028\"")
+                                            << "Mitarbeiter „Müller“, Seite „Urlaub“, „eingestellt "
+                                               "am“ (dtp_U_Start): „01.01.2028“ ist kein Datum "
+                                               "(erwartet wie 2026-04-01)";
     QTest::newRow("check box as text")
         << QByteArray("\"cb_nur_ein_Feld\": true") << QByteArray("\"cb_nur_ein_Feld\": \"1\"")
         << "Mitarbeiter „Müller“, Seite „Stundenlohnberechnung“, "
-           "„cb_nur_ein_Feld“ ist weder true noch false";
+           "„pro Bereich nur Euro oder %“ (cb_nur_ein_Feld) ist kein Ja/Nein-Wert (true oder "
+           "false)";
     QTest::newRow("section as number")
         << QByteArray("\"gb_GKF_Schule\": true") << QByteArray("\"gb_GKF_Schule\": 1")
         << "Mitarbeiter „Müller“, Seite „Ausfallfaktoren“, "
-           "„gb_GKF_Schule“ ist weder true noch false";
+           "„Schule“ (gb_GKF_Schule) ist kein Ja/Nein-Wert (true oder false)";
     QTest::newRow("periods not a list")
         << QByteArray("\"zeitraeume\": [") << QByteArray("\"zeitraeume\": {\"a\": 1}, \"x\": [")
         << "Mitarbeiter „Müller“, Seite „Urlaub“, „zeitraeume“ ist "
            "keine Liste";
-    QTest::newRow("period with a bad date")
-        << QByteArray("\"dtp_U_Start\": \"2027-07-01\"")
-        << QByteArray("\"dtp_U_Start\": \"gestern\"")
-        << "Mitarbeiter „Müller“, Seite „Urlaub“, Zeitraum 2, „dtp_U_Start“: „gestern“ ist kein "
-           "Datum (erwartet wie 2026-04-01)";
+    QTest::newRow("period with a bad date") << QByteArray("\"dtp_U_Start\": \"2027-07-01\"")
+                                            << QByteArray("\"dtp_U_Start\": \"gestern\"")
+                                            << "Mitarbeiter „Müller“, Seite „Urlaub“, Zeitraum 2, "
+                                               "„eingestellt am“ (dtp_U_Start): „gestern“ ist kein "
+                                               "Datum (erwartet wie 2026-04-01)";
     QTest::newRow("unknown state in the calendar")
         << QByteArray("\"cb_FK_Bundesland\": \"Bayern\"")
         << QByteArray("\"cb_FK_Bundesland\": \"Bayernland\"")
@@ -280,8 +284,9 @@ void TestDocumentFormat::a_calendar_template_is_read_strictly()
     QByteArray bad = bytes;
     bad.replace("\"le_FK_Anzahl\": \"9\"", "\"le_FK_Anzahl\": \"neun\"");
     QVERIFY(!DocumentFormat::read(bad, templates, &problem));
-    QCOMPARE(problem, QStringLiteral("Mitarbeiter „Müller“, Seite „Ausfallfaktoren“, "
-                                     "Feiertagskalender, „le_FK_Anzahl“: „neun“ ist keine Zahl"));
+    QCOMPARE(problem, QStringLiteral(
+                          "Mitarbeiter „Müller“, Seite „Ausfallfaktoren“, "
+                          "Feiertagskalender, „Feiertage“ (le_FK_Anzahl): „neun“ ist keine Zahl"));
 }
 
 // The example in the README's section on the file format, read from the README itself, so that
