@@ -54,6 +54,7 @@ private Q_SLOTS:
     void default_folder_follows_xdg();
     void copy_is_private_complete_and_removed();
     void copy_of_a_killed_program_is_offered();
+    void unwritable_state_folder_is_named();
 
 private:
     QTemporaryDir m_dir;
@@ -136,6 +137,22 @@ void TestRecoveryCopy::copy_of_a_killed_program_is_offered()
     RecoveryCopy::discard(copyPath);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
     QVERIFY(RecoveryCopy::leftovers(folder).isEmpty());
+}
+
+void TestRecoveryCopy::unwritable_state_folder_is_named()
+{
+    // a file stands where the state folder belongs
+    const QString blocker = m_dir.filePath(QStringLiteral("blocked"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    RecoveryCopy copy(blocker + QStringLiteral("/tarvolo"));
+    QString message;
+    QVERIFY(!copy.write(filledYear(documentTemplates(), 1), QString(), &message));
+    QCOMPARE(message, QStringLiteral("Der Ordner „%1/tarvolo“ konnte nicht angelegt werden: Ein "
+                                     "Teil des Pfades ist kein Ordner.")
+                          .arg(blocker));
+    copy.remove();
 }
 
 // The test runs as usual; with --unsaved FOLDER it plays the program that gets killed.
