@@ -1,5 +1,6 @@
 // `make bench`: how fast and how light the real program is, offscreen, against its budgets.
 // It reports; it never fails on a figure.
+#include "document_figures.h"
 #include "figures.h"
 #include "startup_child.h"
 #include "window_figures.h"
@@ -19,11 +20,14 @@ constexpr double kKeystrokeBudgetMs = 1;
 constexpr double kPageSwitchBudgetMs = 5;
 constexpr double kScreenshotBudgetMs = 60;
 constexpr double kMemoryBudgetMiB = 60;
+constexpr double kDocumentBudgetMs = 16; // one frame
 
 constexpr int kStartupRuns = 11;
 constexpr int kKeystrokes = 301;
 constexpr int kRounds = 101;
 constexpr int kScreenshots = 15;
+constexpr int kDocumentRuns = 51;
+constexpr int kDocumentEmployees = 20;
 
 struct ChildFigures
 {
@@ -84,8 +88,8 @@ int main(int argc, char *argv[])
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     std::printf("Tarvolo, offscreen; medians of %d start-ups, %d keystrokes, %d rounds of page "
-                "switches, %d screenshots\n",
-                kStartupRuns, kKeystrokes, kRounds, kScreenshots);
+                "switches, %d screenshots, %d saves and opens\n",
+                kStartupRuns, kKeystrokes, kRounds, kScreenshots, kDocumentRuns);
     const ChildFigures children =
         runStartupChildren(QCoreApplication::applicationFilePath(), kStartupRuns);
     bench::report("start-up", bench::median(children.startupMs), kStartupBudgetMs, "ms");
@@ -104,6 +108,14 @@ int main(int argc, char *argv[])
                       .arg(bench::median(w.pageSwitch[2]), 0, 'f', 2)
                       .arg(bench::median(w.pageRound), 0, 'f', 2));
     bench::report("screenshot", bench::median(w.screenshot), kScreenshotBudgetMs, "ms");
+    const bench::DocumentFigures d =
+        bench::measureDocumentFigures(kDocumentEmployees, kDocumentRuns);
+    const QString employees =
+        QStringLiteral("%1 employees, every input filled").arg(kDocumentEmployees);
+    bench::report("save", bench::median(d.save), kDocumentBudgetMs, "ms",
+                  employees + QStringLiteral("; the JSON %1 ms, the rest the file and its sync")
+                                  .arg(bench::median(d.encode), 0, 'f', 2));
+    bench::report("open", bench::median(d.open), kDocumentBudgetMs, "ms", employees);
     bench::report("peak memory", bench::median(children.peakMiB), kMemoryBudgetMiB, "MiB");
     data.remove(); // quick_exit runs no destructors
     std::fflush(nullptr);
