@@ -10,16 +10,19 @@ all: build
 deps:
 	@scripts/setup-deps.sh
 
-configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+# Debian packages are installed by `make deps`, which `make run` and `make test` call first.
+configure:
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
 build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+run: deps
+	@$(MAKE) --no-print-directory build
 	@scripts/run.sh $(BUILD)/tarvolo
 
-test: build
+test: deps
+	@$(MAKE) --no-print-directory build
 	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
 # Not part of `make test`: the about dialog's GUI tests and the page tests, SOAK_ROUNDS times each.

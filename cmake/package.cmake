@@ -3,12 +3,17 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarvolo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Pelvar)
-set(CPACK_PACKAGE_CONTACT "Pelvar <${TARVOLO_SUPPORT_MAILBOX}>")
+# the build-time setting of packaging/, which also names the changelog's and copyright's contact
+set(CPACK_PACKAGE_CONTACT "${TARVOLO_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TARVOLO_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "Kalkulationshilfe für Handwerksbetriebe: Ausfallfaktoren, Stundenlohn, Urlaub")
+# each line under 80 columns, as Debian's tools show it
 set(CPACK_PACKAGE_DESCRIPTION
-  "German-language calculator for the owner of a craft or service business: downtime factors,
-hourly wage and billing rate, vacation entitlement. With help file and help video.")
+  "Tarvolo is a German-language calculator for the owner of a craft or service
+business: the downtime factors of an employee's working year, the hourly wage
+and billing rate with four surcharges, and the vacation entitlement. A help
+file and a help video come with it.")
 # CPack installs with the prefix /usr into its staging folder (DESTDIR), so the desktop entry
 # names /usr/bin/tarvolo (the package test checks it)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

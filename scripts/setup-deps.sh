@@ -11,7 +11,7 @@ packages=(
   libcurl4-openssl-dev libarchive-dev
   python3-aiosmtpd python3-pyftpdlib
   fonts-dejavu-core
-  appstream desktop-file-utils dpkg-dev
+  appstream desktop-file-utils dpkg-dev lintian
   poppler-utils
 )
 

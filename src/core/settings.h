@@ -37,6 +37,9 @@ struct StartupSettings
 {
     QString programFile; // the running executable unless a test names another
 
+    // The file named on the command line (absolute); empty: none.
+    QString documentPath;
+
     UpdateServerSettings update; // its local file is the program file
     bool startUpdateCheck = true;
     QString updateReportUrl; // the form post after an update run; empty: none

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,8 +19,8 @@ using testsupport::Gui;
 using testsupport::ProcessRun;
 using testsupport::runBounded;
 
-// Builds the Debian package from this build folder (CPack), looks into it, unpacks it and
-// starts the program from the unpacked tree.
+// Looks into the Debian package of this build folder (made by the test package_build), unpacks
+// it and starts the program from the unpacked tree.
 class TestPackage : public QObject
 {
     Q_OBJECT
@@ -37,6 +38,9 @@ private Q_SLOTS:
     void unpacked_desktop_entry_starts_usr_bin_tarvolo();
     void unpacked_program_starts();
     void unpacked_program_finds_its_help_and_video();
+    void changelog_names_the_version_and_maintainer();
+    void copyright_names_the_holder_and_the_licence_of_metainfo_and_readme();
+    void manual_page_renders_with_the_options_of_help();
 
 private:
     QString field(const QString &name) const;
@@ -63,17 +67,10 @@ void TestPackage::initTestCase()
     QVERIFY(arch.ok());
     m_arch = QString::fromLatin1(arch.out).trimmed();
 
-    // the package is written into the temporary folder, never into the build folder's own
-    const QString out = m_work.filePath(QStringLiteral("out"));
-    const ProcessRun cpack = runBounded(
-        QStringLiteral(TARVOLO_CPACK_COMMAND),
-        {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
-         QStringLiteral(TARVOLO_BUILD_DIR "/CPackConfig.cmake"), QStringLiteral("-B"), out},
-        240000, QStringLiteral(TARVOLO_BUILD_DIR));
-    QVERIFY2(cpack.ok(), (cpack.out + cpack.err).constData());
-    m_deb = out + QStringLiteral("/tarvolo_" TARVOLO_PROJECT_VERSION "_") + m_arch +
+    // built by the test package_build, outside the build folder's own place for packages
+    m_deb = QStringLiteral(TARVOLO_TEST_DEB_DIR "/tarvolo_" TARVOLO_PROJECT_VERSION "_") + m_arch +
             QStringLiteral(".deb");
-    QVERIFY2(QFileInfo(m_deb).isFile(), (cpack.out + cpack.err).constData());
+    QVERIFY2(QFileInfo(m_deb).isFile(), qPrintable(m_deb));
 
     const ProcessRun list = runBounded(dpkgDeb, {QStringLiteral("-c"), m_deb}, 30000);
     QVERIFY2(list.ok(), list.err.constData());
@@ -114,6 +111,9 @@ void TestPackage::package_holds_the_standard_layout_under_usr_data()
     QTest::newRow("icon 48 px") << "./usr/share/icons/hicolor/48x48/apps/de.pelvar.Tarvolo.png";
     QTest::newRow("icon scalable")
         << "./usr/share/icons/hicolor/scalable/apps/de.pelvar.Tarvolo.svg";
+    QTest::newRow("manual page") << "./usr/share/man/man1/tarvolo.1.gz";
+    QTest::newRow("changelog") << "./usr/share/doc/tarvolo/changelog.gz";
+    QTest::newRow("copyright") << "./usr/share/doc/tarvolo/copyright";
 }
 
 void TestPackage::package_holds_the_standard_layout_under_usr()
@@ -143,6 +143,7 @@ void TestPackage::control_fields_data()
                              << "tarvolo";
     QTest::newRow("version: the project's") << "Version" << TARVOLO_PROJECT_VERSION;
     QTest::newRow("architecture") << "Architecture" << QString(); // filled in below
+    QTest::newRow("maintainer: the build's setting") << "Maintainer" << TARVOLO_MAINTAINER;
 }
 
 void TestPackage::control_fields()
@@ -213,6 +214,89 @@ void TestPackage::unpacked_program_finds_its_help_and_video()
     QCOMPARE(window->contextId(), 30);
     QCOMPARE(window->browser()->source().fileName(), QStringLiteral("ausfallfaktoren.html"));
     QVERIFY(window->browser()->toPlainText().contains(QStringLiteral("Stunden pro Woche")));
+}
+
+void TestPackage::changelog_names_the_version_and_maintainer()
+{
+    const ProcessRun unzip = runBounded(
+        QStringLiteral("gzip"),
+        {QStringLiteral("-dkf"), m_root + QStringLiteral("/usr/share/doc/tarvolo/changelog.gz")},
+        10000);
+    QVERIFY2(unzip.ok(), unzip.output().constData());
+    // Debian's own reader of the format
+    const QString changelog = m_root + QStringLiteral("/usr/share/doc/tarvolo/changelog");
+    const auto entry = [&](const QString &field) {
+        const ProcessRun r =
+            runBounded(QStringLiteral("dpkg-parsechangelog"),
+                       {QStringLiteral("-l"), changelog, QStringLiteral("-S"), field}, 10000);
+        return r.ok() && r.err.isEmpty() ? QString::fromUtf8(r.out).trimmed()
+                                         : QString::fromUtf8(r.output());
+    };
+    QCOMPARE(entry(QStringLiteral("Source")), QStringLiteral("tarvolo"));
+    QCOMPARE(entry(QStringLiteral("Version")), QStringLiteral(TARVOLO_PROJECT_VERSION));
+    QCOMPARE(entry(QStringLiteral("Maintainer")), QStringLiteral(TARVOLO_MAINTAINER));
+    QVERIFY(entry(QStringLiteral("Date")).endsWith(QStringLiteral(" 00:00:00 +0000")));
+}
+
+void TestPackage::copyright_names_the_holder_and_the_licence_of_metainfo_and_readme()
+{
+    const auto read = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    const QString copyright = read(m_root + QStringLiteral("/usr/share/doc/tarvolo/copyright"));
+    // the machine-readable format, one paragraph for every file
+    QVERIFY2(copyright.startsWith(QStringLiteral(
+                 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")),
+             qPrintable(copyright));
+    QVERIFY2(copyright.contains(QStringLiteral("\nFiles: *\n")), qPrintable(copyright));
+    static const QRegularExpression holder(QStringLiteral("\nCopyright: \\d{4} (.+)\n"));
+    QCOMPARE(holder.match(copyright).captured(1), QStringLiteral("Die Tarvolo-Entwickler"));
+
+    // the licence the software centres show, and the README says the same
+    const QString metainfo =
+        read(m_root + QStringLiteral("/usr/share/metainfo/de.pelvar.Tarvolo.metainfo.xml"));
+    static const QRegularExpression projectLicense(
+        QStringLiteral("<project_license>([^<]+)</project_license>"));
+    const QString licence = projectLicense.match(metainfo).captured(1);
+    QCOMPARE(licence, QStringLiteral("LicenseRef-proprietary"));
+    QVERIFY2(copyright.contains(QStringLiteral("\nLicense: ") + licence + QLatin1Char('\n')),
+             qPrintable(copyright));
+    const QString readme = read(QStringLiteral(TARVOLO_SOURCE_DIR "/README.md"));
+    QVERIFY(readme.contains(QStringLiteral("Copyright: Die Tarvolo-Entwickler. Licence: `") +
+                            licence + QLatin1Char('`')));
+}
+
+void TestPackage::manual_page_renders_with_the_options_of_help()
+{
+    const ProcessRun man = runBounded(QStringLiteral("man"),
+                                      {QStringLiteral("--warnings"), QStringLiteral("-E"),
+                                       QStringLiteral("UTF-8"), QStringLiteral("-l"),
+                                       m_root + QStringLiteral("/usr/share/man/man1/tarvolo.1.gz")},
+                                      30000);
+    QVERIFY2(man.ok(), man.output().constData());
+    QVERIFY2(man.err.isEmpty(), man.err.constData()); // no warning from groff
+    const QString page = QString::fromUtf8(man.out);
+    for (const char *heading : {"NAME", "ÜBERSICHT", "BESCHREIBUNG", "OPTIONEN", "DATEIEN"})
+        QVERIFY2(page.contains(QLatin1Char('\n') + QString::fromUtf8(heading) + QLatin1Char('\n')),
+                 heading);
+    QVERIFY(page.contains(QStringLiteral("tarvolo [OPTION] [DATEI]")));
+
+    // every option as the packaged program's --help prints it: "  -h, --help     …"
+    const ProcessRun help =
+        runBounded(m_root + QStringLiteral("/usr/bin/tarvolo"), {QStringLiteral("--help")}, 10000);
+    QVERIFY2(help.ok(), help.output().constData());
+    const QString helpText = QString::fromUtf8(help.out);
+    const QString options =
+        helpText.section(QStringLiteral("\nOptionen:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
+    QVERIFY2(!options.isEmpty(), qPrintable(helpText));
+    static const QRegularExpression optionLine(QStringLiteral("^ +(\\S.*?)  +(\\S.*)$"));
+    for (const QString &line : options.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = optionLine.match(line);
+        QVERIFY2(m.hasMatch(), qPrintable(line));
+        QVERIFY2(page.contains(m.captured(1).trimmed()), qPrintable(m.captured(1)));
+        QVERIFY2(page.contains(m.captured(2)), qPrintable(m.captured(2)));
+    }
 }
 
 QTEST_MAIN(TestPackage)

@@ -32,6 +32,9 @@ const QString kMetainfo =
     QStringLiteral("share/metainfo/") + kAppId + QStringLiteral(".metainfo.xml");
 const QString kIcon48 = QStringLiteral("share/icons/hicolor/48x48/apps/") + kAppId + ".png";
 const QString kIconSvg = QStringLiteral("share/icons/hicolor/scalable/apps/") + kAppId + ".svg";
+const QString kManPage = QStringLiteral("share/man/man1/tarvolo.1.gz");
+const QString kChangelog = QStringLiteral("share/doc/tarvolo/changelog.gz");
+const QString kCopyright = QStringLiteral("share/doc/tarvolo/copyright");
 
 // The value of a key in the [Desktop Entry] group; a quoted Exec argument is unquoted.
 QString entryValue(const QString &entry, const QString &key)
@@ -107,6 +110,9 @@ void TestInstall::install_puts_every_file_in_the_standard_layout_data()
     QTest::newRow("metainfo") << kMetainfo;
     QTest::newRow("icon 48 px") << kIcon48;
     QTest::newRow("icon scalable") << kIconSvg;
+    QTest::newRow("manual page") << kManPage;
+    QTest::newRow("changelog") << kChangelog;
+    QTest::newRow("copyright") << kCopyright;
 }
 
 void TestInstall::install_puts_every_file_in_the_standard_layout()
@@ -134,7 +140,8 @@ void TestInstall::install_puts_nothing_else_into_the_prefix()
     while (it.hasNext())
         found << QDir(m_prefix.path()).relativeFilePath(it.next());
     found.sort();
-    QStringList expected{kProgram, kHelpFile, kVideo, kEntry, kMetainfo, kIcon48, kIconSvg};
+    QStringList expected{kProgram, kHelpFile, kVideo,   kEntry,     kMetainfo,
+                         kIcon48,  kIconSvg,  kManPage, kChangelog, kCopyright};
     expected.sort();
     QCOMPARE(found, expected);
 }
