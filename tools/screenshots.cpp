@@ -2,7 +2,7 @@
 // frames of the help video made from them.
 #include "ui/about/about_dlg.h"
 #include "ui/pages/holidaydialog.h"
-#include "ui/pages/page_gkf.h"
+#include "ui/pages/downtimepage.h"
 #include "ui/print/calculationsheet.h"
 #include "ui/shell/menue_f.h"
 #include "ui/shell/startup.h"
