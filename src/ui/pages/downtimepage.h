@@ -62,8 +62,6 @@ public:
     // The focus on the first input, as on entering the page.
     void focusFirstInput();
 
-    QString f_SpinButton(bool boDown, NumberEdit *kEdit, double fWert) const;
-
 Q_SIGNALS:
     // The user asked to carry the surcharge, as shown, over to the hourly-rate page.
     void zuschlagUebernehmen(const QString &zuschlag);
@@ -90,6 +88,7 @@ private:
     void le_GKF_AusfallfaktorChange();
     void b_GKF_Zuschlag_uebernehmenClick();
 
+    QString f_SpinButton(bool boDown, NumberEdit *kEdit, double fWert) const;
     void f_Feld_ausgefüllt(SectionBox *kGroupBox, NumberEdit *kWert1, NumberEdit *kWert2,
                            NumberEdit *kWert3);
 
