@@ -18,8 +18,8 @@ namespace examples {
 inline const QStringList kDowntimeInputs{"40", "5", "30", "10", "10", "30"};
 // What the page shows for them: hours per day, holiday hours, total hours, productive hours,
 // ratio, billable hours, unbillable hours, downtime factor F.
-inline const QStringList kDowntimeResults{"8,00",   "80,0",  "2080,0", "1680,0",
-                                          "75,0",   "1260,0", "420,0", "39,4"};
+inline const QStringList kDowntimeResults{"8,00", "80,0",   "2080,0", "1680,0",
+                                          "75,0", "1260,0", "420,0",  "39,4"};
 inline const QString kDowntimeFactor = QStringLiteral("39,4");
 // The surcharge that makes up for F: F × 100 / (100 − F).
 inline const QString kDowntimeSurcharge = QStringLiteral("65,0");

@@ -1,7 +1,7 @@
 #include "support/testsettings.h"
 #include "widgets/balloon.h"
-#include "widgets/inputcheck.h"
 #include "widgets/errorreport.h"
+#include "widgets/inputcheck.h"
 #include "widgets/numberedit.h"
 
 #include <QCheckBox>

@@ -380,10 +380,14 @@ void DowntimePage::Produktivität()
     put(m_ausfallfaktor, r.ausfallfaktor);
 }
 
+bool DowntimePage::check(NumberEdit *field, CheckLimits limits)
+{
+    return m_check.p_Eingabe_Prüfen(field, limits.doubtful, limits.impossible);
+}
+
 void DowntimePage::le_GKF_WochenstundenExit()
 {
-    if (!m_check.p_Eingabe_Prüfen(m_wochenstunden, checklimits::weeklyHours.doubtful,
-                                  checklimits::weeklyHours.impossible))
+    if (!check(m_wochenstunden, checklimits::weeklyHours))
         return;
     m_verrechnet->setToolTip(QStringLiteral("Wie viele der ") + m_wochenstunden->text() +
                              QStringLiteral(" Wochenstunden werden an den Kunden verrechnet?"));
@@ -394,8 +398,7 @@ void DowntimePage::le_GKF_WochenstundenExit()
 
 void DowntimePage::le_GKF_ArbeitstageExit()
 {
-    if (!m_check.p_Eingabe_Prüfen(m_arbeitstage, checklimits::workingDays.doubtful,
-                                  checklimits::workingDays.impossible))
+    if (!check(m_arbeitstage, checklimits::workingDays))
         return;
     if (m_arbeitstage->text() == QLatin1String("0,00"))
         m_verrechnet->setNumberText(QStringLiteral("0,00"));
@@ -404,30 +407,24 @@ void DowntimePage::le_GKF_ArbeitstageExit()
 
 void DowntimePage::le_GKF_UrlaubstageExit()
 {
-    m_check.p_Eingabe_Prüfen(m_urlaubstage, checklimits::vacationDays.doubtful,
-                             checklimits::vacationDays.impossible);
+    check(m_urlaubstage, checklimits::vacationDays);
 }
 
 void DowntimePage::le_GKF_KrankExit()
 {
-    m_check.p_Eingabe_Prüfen(m_krank, checklimits::sickDays.doubtful,
-                             checklimits::sickDays.impossible);
+    check(m_krank, checklimits::sickDays);
 }
 
 void DowntimePage::le_GKF_SchulwochenExit(NumberEdit *sender)
 {
     // school weeks and school days exclude each other
-    if (m_check.p_Eingabe_Prüfen(sender, checklimits::schoolWeeks.doubtful,
-                                 checklimits::schoolWeeks.impossible) &&
-        m_schulwochen->strict() > 0)
+    if (check(sender, checklimits::schoolWeeks) && m_schulwochen->strict() > 0)
         m_schultage->setNumberText(QStringLiteral("0"));
 }
 
 void DowntimePage::le_GKF_SchultageExit()
 {
-    if (m_check.p_Eingabe_Prüfen(m_schultage, checklimits::schoolDays.doubtful,
-                                 checklimits::schoolDays.impossible) &&
-        m_schultage->strict() > 0)
+    if (check(m_schultage, checklimits::schoolDays) && m_schultage->strict() > 0)
         m_schulwochen->setNumberText(QStringLiteral("0"));
 }
 
@@ -565,16 +562,11 @@ PageContent DowntimePage::content() const
                 choice(m_bundesland, m_labels.value(m_bundesland)),
                 field(m_feiertage),
                 field(m_verrechnet)};
-    c.results = {field(m_stundenTag),
-                 field(m_feiertageStunden),
-                 section(m_gbErgebnis),
-                 field(m_gesamtstunden),
-                 field(m_produktivUrlaub),
-                 field(m_produktivverhaeltnis),
-                 field(m_produktivstunden),
-                 field(m_ausfallfaktor),
-                 field(m_unproduktivstunden),
-                 field(m_zuschlag)};
+    c.results = {field(m_stundenTag),         field(m_feiertageStunden),
+                 section(m_gbErgebnis),       field(m_gesamtstunden),
+                 field(m_produktivUrlaub),    field(m_produktivverhaeltnis),
+                 field(m_produktivstunden),   field(m_ausfallfaktor),
+                 field(m_unproduktivstunden), field(m_zuschlag)};
     return c;
 }
 
@@ -612,8 +604,8 @@ void DowntimePage::restore(const PageContent &content)
                 m_bundesland->setEditText(item.value);
             continue;
         }
-        for (NumberEdit *e : {m_wochenstunden, m_arbeitstage, m_urlaubstage, m_krank,
-                              m_schulwochen, m_schultage, m_feiertage, m_verrechnet}) {
+        for (NumberEdit *e : {m_wochenstunden, m_arbeitstage, m_urlaubstage, m_krank, m_schulwochen,
+                              m_schultage, m_feiertage, m_verrechnet}) {
             if (e->objectName() == item.name)
                 e->enterAndLeave(item.value);
         }

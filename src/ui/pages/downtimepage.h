@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pagecontent.h"
+#include "ui/pages/checklimits.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -88,6 +89,8 @@ private:
     void le_GKF_AusfallfaktorChange();
     void b_GKF_Zuschlag_uebernehmenClick();
 
+    // The input check with the field's thresholds from the table of check limits.
+    bool check(NumberEdit *field, CheckLimits limits);
     QString f_SpinButton(bool boDown, NumberEdit *kEdit, double fWert) const;
     void f_Feld_ausgefüllt(SectionBox *kGroupBox, NumberEdit *kWert1, NumberEdit *kWert2,
                            NumberEdit *kWert3);

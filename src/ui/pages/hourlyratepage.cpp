@@ -149,9 +149,9 @@ void HourlyRatePage::buildLayout()
                              QStringLiteral("Wochenarbeitsstunden")),
                     r, 0);
     grid->addWidget(m_wochenstunden, r++, 1);
-    grid->addWidget(labelFor(m_stundenlohn, QStringLiteral("l_SLB_Stundenlohn"),
-                             QStringLiteral("Stundenlohn")),
-                    r, 0);
+    grid->addWidget(
+        labelFor(m_stundenlohn, QStringLiteral("l_SLB_Stundenlohn"), QStringLiteral("Stundenlohn")),
+        r, 0);
     grid->addWidget(m_stundenlohn, r, 1);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(0);

@@ -1,7 +1,7 @@
 #include "ui/pages/vacationpage.h"
 
-#include "calc/statutoryvacation.h"
 #include "calc/numbers.h"
+#include "calc/statutoryvacation.h"
 #include "calc/vacation.h"
 #include "ui/pages/contentitems.h"
 #include "ui/pages/datefield.h"

@@ -29,8 +29,7 @@ public:
     bool holdsValue(std::initializer_list<const char *> names) const
     {
         for (const char *name : names) {
-            if (const ContentItem *i = item(name);
-                i && calc::f_Zahl(i->value.toStdString()) > 0)
+            if (const ContentItem *i = item(name); i && calc::f_Zahl(i->value.toStdString()) > 0)
                 return true;
         }
         return false;
@@ -144,9 +143,8 @@ SheetContent hourlyRate(const PageContent &page)
     sheet.sections << lohn;
 
     // the column heads as the page shows them, and only the rows that hold a value
-    SheetSection zuschlaege{QStringLiteral("Zuschläge"),
-                            {QStringLiteral("Euro"), QStringLiteral("%")},
-                            {}};
+    SheetSection zuschlaege{
+        QStringLiteral("Zuschläge"), {QStringLiteral("Euro"), QStringLiteral("%")}, {}};
     for (const char *row : {"Ausfall", "Sozial", "Sach", "Gewinn"}) {
         const QByteArray base = QByteArrayLiteral("le_SLB_") + row;
         const QByteArray euroName = base + "_E";
@@ -184,11 +182,11 @@ SheetContent vacation(const PageContent &page)
     for (const char *name : {"dtp_U_Start", "dtp_U_beschaeftigt_bis"}) {
         // the date as the page shows it
         if (const ContentItem *date = p.item(name))
-            eingaben.rows.append(
-                {date->label,
-                 {QDate::fromString(date->value, Qt::ISODate).toString(QStringLiteral("dd.MM.yyyy"))},
-                 QString(),
-                 false});
+            eingaben.rows.append({date->label,
+                                  {QDate::fromString(date->value, Qt::ISODate)
+                                       .toString(QStringLiteral("dd.MM.yyyy"))},
+                                  QString(),
+                                  false});
     }
     if (const ContentItem *schwerb = p.item("cb_U_Schwerb"))
         eingaben.rows.append(

@@ -32,8 +32,8 @@ QMap<QString, QString> shownTexts(const QWidget *page)
         shown.insert(c->objectName(), c->currentText());
     for (const QAbstractButton *b : page->findChildren<QAbstractButton *>()) {
         if (b->isCheckable() && !b->objectName().isEmpty())
-            shown.insert(b->objectName(), b->isChecked() ? QStringLiteral("checked")
-                                                         : QStringLiteral("unchecked"));
+            shown.insert(b->objectName(),
+                         b->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
     }
     for (const SectionBox *s : page->findChildren<SectionBox *>())
         shown.insert(s->objectName(), QLatin1String(s->isCollapsed() ? "collapsed" : "open") +
