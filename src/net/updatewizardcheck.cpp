@@ -4,6 +4,7 @@
 #include "net/ftpfetch.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 
 UpdateWizardCheck::UpdateWizardCheck(TWebUpdate::Settings settings, QObject *parent)
     : QThread(parent), m_settings(std::move(settings))
@@ -26,6 +27,7 @@ void UpdateWizardCheck::run()
         const bool newer = update.NewVersionAvailable(true);
         r.localVersion = GetFileVersion(m_settings.localFile);
         r.controlFile = update.controlFile();
+        r.controlData = update.controlFileData();
         if (!r.controlFile)
             r.answer = Answer::CannotConnect;
         else if (!newer)
@@ -33,6 +35,17 @@ void UpdateWizardCheck::run()
         else
             r.answer = Answer::NewVersion;
 
+        if (r.answer == Answer::NewVersion && !isInterruptionRequested()) {
+            QByteArray sig;
+            QBuffer buffer(&sig);
+            buffer.open(QIODevice::WriteOnly);
+            FtpFetch fetch(m_settings);
+            const QString name =
+                QFileInfo(m_settings.controlFile).fileName() + QStringLiteral(".sig");
+            // a signature is base64 of 64 bytes; anything much larger is none
+            if (fetch.fetch(name, buffer, 4096, m_settings.totalTimeoutMs).isEmpty())
+                r.signature = sig.isNull() ? QByteArray("") : sig;
+        }
         if (r.answer == Answer::NewVersion && !r.controlFile->licenseFile.isEmpty() &&
             !isInterruptionRequested()) {
             QByteArray text;
