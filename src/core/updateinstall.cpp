@@ -625,6 +625,8 @@ bool keepDownloads(const Stage &stage, const QStringList &names, const QString &
             return false;
         }
         copy.setAutoRemove(false);
+        // the user's own copy, to be installed by hand: readable like any download
+        ::chmod(native(to).constData(), 0644);
     }
     return true;
 }

@@ -247,9 +247,8 @@ private:
             const QString failed = QStringLiteral("Verbindung zum Server fehlgeschlagen: %1");
             line = failed.arg(m_transfer->errorText(rc));
         } else if (!m_loggedIn && rc == CURLE_OPERATION_TIMEDOUT) {
-            line = QStringLiteral("Anmeldung fehlgeschlagen: Der Server antwortet nicht "
-                                  "rechtzeitig.%1")
-                       .arg(reply);
+            line = QStringLiteral("Anmeldung fehlgeschlagen: %1%2")
+                       .arg(m_transfer->errorText(rc), reply);
         } else if (rc == CURLE_LOGIN_DENIED) {
             line = QStringLiteral("Anmeldung abgelehnt: Benutzer %1%2")
                        .arg(m_owner.m_settings.user, reply);

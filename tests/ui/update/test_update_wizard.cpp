@@ -1,3 +1,4 @@
+#include "core/updateinstall.h"
 #include "support/ftppeer.h"
 #include "support/guitest.h"
 #include "support/updatekey.h"
@@ -157,6 +158,7 @@ private Q_SLOTS:
     void cancel_on_every_page_leaves_the_old_files_data();
     void cancel_on_every_page_leaves_the_old_files();
     void declined_licence_cannot_go_on();
+    void a_start_finishes_an_interrupted_update();
 
 private:
     StartupSettings settingsFor(int port) const;
@@ -895,6 +897,31 @@ void TestUpdateWizard::declined_licence_cannot_go_on()
         w->reject();
     });
     QCOMPARE(snapshot(m_programDir), before);
+}
+
+// A kill between two renames of an install: the program's next start (the same start-up as
+// main.cpp) finishes the journal, and nothing staged is left.
+void TestUpdateWizard::a_start_finishes_an_interrupted_update()
+{
+    {
+        updateinstall::Stage stage(m_programDir);
+        QString error;
+        QVERIFY(stage.create(&error));
+        for (const QString &name : {QStringLiteral("liesmich.txt"), QStringLiteral("neu.txt")}) {
+            QFile f(stage.treePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("neu\n");
+        }
+        updateinstall::setInstallHook([](int renames) { return renames < 1; });
+        QVERIFY(!updateinstall::install(stage, m_programDir, &error));
+        updateinstall::setInstallHook({});
+    }
+    QVERIFY(!leftovers().isEmpty());
+    Gui gui(settingsFor(testsupport::closedPort()));
+    const auto files = snapshot(m_programDir);
+    QCOMPARE(files.value(QStringLiteral("liesmich.txt")), QByteArray("neu\n"));
+    QCOMPARE(files.value(QStringLiteral("neu.txt")), QByteArray("neu\n"));
+    QVERIFY(leftovers().isEmpty());
 }
 
 QTEST_MAIN(TestUpdateWizard)
