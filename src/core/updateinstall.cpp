@@ -20,6 +20,7 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -243,6 +244,8 @@ Stage::~Stage()
 {
     if (!m_leave)
         remove();
+    if (m_lock >= 0)
+        ::close(m_lock); // the lock goes with it, and with the process after a kill
 }
 
 bool Stage::create(QString *error)
@@ -256,6 +259,10 @@ bool Stage::create(QString *error)
         return false;
     }
     m_path = QFile::decodeName(name);
+    // held while this run lives: a second instance starting meanwhile leaves the stage alone
+    m_lock = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_lock >= 0)
+        ::flock(m_lock, LOCK_EX | LOCK_NB);
     QDir d(m_path);
     if (!d.mkdir(QStringLiteral("download")) || !d.mkdir(QStringLiteral("tree"))) {
         *error = QStringLiteral("Im Ordner %1 kann kein Arbeitsordner für das Update angelegt "
@@ -568,8 +575,13 @@ bool install(Stage &stage, const QString &folder, QString *error)
         if (kindAt(target) != 0) {
             // the old content stays reachable until everything is in place
             backup = backups + relative;
-            if (!linkOrCopy(target, backup))
-                backup.clear();
+            if (!linkOrCopy(target, backup)) {
+                const int err = errno;
+                undo();
+                *error = QStringLiteral("Die Datei %1 kann nicht installiert werden: %2")
+                             .arg(quoted(relative), fileErrorReason(backup, err));
+                return false;
+            }
         }
         if (::rename(native(stage.treePath(relative)).constData(), native(target).constData()) !=
             0) {
@@ -640,8 +652,22 @@ void finishInterrupted(const QString &folder)
                                            QDir::AllEntries | QDir::Hidden | QDir::System);
     if (left.isEmpty())
         return;
+    // a stage whose run is still alive (another instance of the program) is not ours to touch
+    QStringList busy;
+    for (const QString &name : left) {
+        const int fd = ::open(native(dir.filePath(name)).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+            busy.append(name);
+        ::close(fd);
+    }
     const QString journalPath = dir.filePath(kJournalName);
-    if (const auto journal = readJournal(journalPath)) {
+    const auto journal = readJournal(journalPath);
+    if (journal && busy.contains(journal->first))
+        return; // that instance is installing right now and finishes its journal itself
+    if (journal) {
         rollForward(folder, journal->first, journal->second);
         // the renames reach the disk before the journal that would redo them goes
         const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -651,6 +677,8 @@ void finishInterrupted(const QString &folder)
         }
     }
     for (const QString &name : left) {
+        if (busy.contains(name))
+            continue;
         const QString path = dir.filePath(name);
         if (S_ISDIR(kindAt(path)))
             QDir(path).removeRecursively();

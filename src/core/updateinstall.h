@@ -82,6 +82,7 @@ private:
     QString m_parent;
     QString m_path;
     bool m_leave = false;
+    int m_lock = -1; // the stage folder, locked (flock) while the run lives
 };
 
 // The new program file (in the tree) must be a program for this system: an ELF file of this
@@ -101,7 +102,8 @@ bool keepDownloads(const Stage &stage, const QStringList &names, const QString &
                    QString *error);
 
 // At start: finishes an install that a kill interrupted (its journal is still there) and
-// removes every staged file and folder of folder that no journal names.
+// removes every staged file and folder of folder that no journal names. A stage that another
+// running instance holds (locked) is left alone.
 void finishInterrupted(const QString &folder);
 
 // Test seam: called after each rename of install() with the number done so far; returning

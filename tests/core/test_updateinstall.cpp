@@ -98,6 +98,7 @@ private Q_SLOTS:
     void a_folder_where_a_file_should_go_is_named();
     void a_kill_leaves_the_old_or_the_new_version_data();
     void a_kill_leaves_the_old_or_the_new_version();
+    void a_second_start_leaves_a_running_update_alone();
     void archives_together_are_bounded_by_one_limit();
     void unpacking_keeps_free_space_and_stops_when_asked();
     void the_program_file_must_stay_a_program_data();
@@ -272,6 +273,20 @@ void TestUpdateInstall::a_kill_leaves_the_old_or_the_new_version()
         for (const QString &n : names)
             QCOMPARE(read(QDir(program).filePath(n)), QByteArray("neu"));
     }
+}
+
+void TestUpdateInstall::a_second_start_leaves_a_running_update_alone()
+{
+    QTemporaryDir dir;
+    const QString program = dir.path();
+    Stage running(program);
+    QString error;
+    QVERIFY(running.create(&error));
+    QVERIFY(write(running.downloadPath("tarvolo"), "halb"));
+    QVERIFY(write(QDir(program).filePath(".tarvolo-stage-vomKill/tree/a"), "alt"));
+    finishInterrupted(program); // another instance starts meanwhile
+    QCOMPARE(leftovers(program), QStringList{QFileInfo(running.path()).fileName()});
+    QCOMPARE(read(running.downloadPath("tarvolo")), QByteArray("halb"));
 }
 
 void TestUpdateInstall::archives_together_are_bounded_by_one_limit()
