@@ -222,6 +222,7 @@ bool isPackageManaged(const QString &programFile, const QString &dpkgInfoDir)
         return false;
     const QByteArray wanted = QFile::encodeName(canonical);
     const QByteArray plain = QFile::encodeName(QFileInfo(programFile).absoluteFilePath());
+    const QByteArray ownName = '/' + QFile::encodeName(QFileInfo(canonical).fileName());
     QDirIterator it(dpkgInfoDir, {QStringLiteral("*.list")}, QDir::Files);
     while (it.hasNext()) {
         QFile list(it.next());
@@ -230,8 +231,11 @@ bool isPackageManaged(const QString &programFile, const QString &dpkgInfoDir)
         while (!list.atEnd()) {
             const QByteArray line = list.readLine().trimmed();
             // /bin may be a link to /usr/bin: dpkg lists either spelling
+            // only a line naming a file of the same name can be another spelling of it: the
+            // others need no look at the disk (dpkg lists every file of the system)
             if (line == wanted || line == plain ||
-                QFileInfo(QFile::decodeName(line)).canonicalFilePath() == canonical)
+                (line.endsWith(ownName) &&
+                 QFileInfo(QFile::decodeName(line)).canonicalFilePath() == canonical))
                 return true;
         }
     }

@@ -2,9 +2,11 @@
 
 #include "core/fileversion.h"
 #include "net/ftpfetch.h"
+#include "net/logcategory.h"
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <exception>
 
 UpdateWizardCheck::UpdateWizardCheck(TWebUpdate::Settings settings, QObject *parent)
     : QThread(parent), m_settings(std::move(settings))
@@ -58,7 +60,11 @@ void UpdateWizardCheck::run()
                 r.license = QString::fromUtf8(text);
         }
         m_result = std::move(r);
-    } catch (...) {
+    } catch (const std::exception &e) {
+        qCWarning(lcTarvolo, "The update wizard's check ended with an exception: %s", e.what());
         m_result = Result{}; // shown as a server that cannot be reached
+    } catch (...) {
+        qCWarning(lcTarvolo, "The update wizard's check ended with an unknown exception");
+        m_result = Result{};
     }
 }

@@ -543,7 +543,7 @@ void TWUWIZ::startDownload()
     connect(download, &QThread::finished, this, &TWUWIZ::downloadFinished);
     m_current->setValue(0);
     m_total->setValue(0);
-    m_downloadText->clear();
+    m_downloadText->setText(QStringLiteral("Das Update wird vorbereitet …"));
     showPage(PageDownload);
     download->start();
 }
