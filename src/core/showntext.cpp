@@ -80,7 +80,7 @@ QStringList lines(const QStringList &text, qsizetype maxLines)
     return out;
 }
 
-QString text(QStringView all, qsizetype maxLines)
+QString text(QStringView all, qsizetype maxLines, qsizetype maxLineLength)
 {
     if (all.endsWith(u'\n'))
         all.chop(1); // a final line break starts no line of its own
@@ -96,7 +96,7 @@ QString text(QStringView all, qsizetype maxLines)
             QStringView piece = all.mid(from, end - from);
             if (piece.endsWith(u'\r'))
                 piece.chop(1);
-            shown.append(line(piece)); // stops at its bound, however long the piece
+            shown.append(line(piece, maxLineLength)); // stops at its bound, however long
         }
         ++total;
         if (last)

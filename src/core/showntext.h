@@ -31,7 +31,8 @@ QStringList lines(const QStringList &text, qsizetype maxLines);
 QString omittedLines(qsizetype n);
 
 // A whole text from outside (a what's-new or licence text), split at its line breaks and shown
-// as lines() does: bounded however long its lines are, nothing invisible.
-QString text(QStringView all, qsizetype maxLines);
+// as lines() does: bounded however long its lines are (each at most maxLineLength), nothing
+// invisible.
+QString text(QStringView all, qsizetype maxLines, qsizetype maxLineLength = kMaxLineLength);
 
 } // namespace ShownText

@@ -30,6 +30,9 @@ namespace {
 // Server texts (what's new, licence) are shown as the Update page shows its lines: at most so
 // many lines, each bounded, nothing invisible.
 constexpr qsizetype kMaxTextLines = 2000;
+// A licence is read to be accepted: its paragraphs (often one line each) are not cut short
+// where a what's-new line would be. The fetch bounds the whole text (1 MiB).
+constexpr qsizetype kMaxLicenseLineLength = 20000;
 
 // Our own button texts beside the product's.
 const QString kBackText = QStringLiteral("Zurück");
@@ -473,7 +476,8 @@ void TWUWIZ::afterWhatsNew()
 {
     if (m_check.controlFile && !m_check.controlFile->licenseFile.isEmpty()) {
         if (m_check.licenseError.isEmpty()) {
-            setServerText(m_license, m_check.license);
+            m_license->setPlainText(
+                ShownText::text(m_check.license, kMaxTextLines, kMaxLicenseLineLength));
         } else {
             m_license->setPlainText(
                 QStringLiteral("Der Lizenztext %1 konnte nicht geladen werden: %2")

@@ -159,6 +159,7 @@ private Q_SLOTS:
     void cancel_on_every_page_leaves_the_old_files();
     void declined_licence_cannot_go_on();
     void a_start_finishes_an_interrupted_update();
+    void a_licence_paragraph_is_shown_whole_and_a_huge_line_bounded();
 
 private:
     StartupSettings settingsFor(int port) const;
@@ -922,6 +923,34 @@ void TestUpdateWizard::a_start_finishes_an_interrupted_update()
     QCOMPARE(files.value(QStringLiteral("liesmich.txt")), QByteArray("neu\n"));
     QCOMPARE(files.value(QStringLiteral("neu.txt")), QByteArray("neu\n"));
     QVERIFY(leftovers().isEmpty());
+}
+
+void TestUpdateWizard::a_licence_paragraph_is_shown_whole_and_a_huge_line_bounded()
+{
+    const QByteArray paragraph(5000, 'p');
+    const QByteArray huge(1024 * 1024 - 6000, 'h');
+    FtpPeer peer(signedFiles(
+        {{QStringLiteral("Tarvolo.INF"),
+          inf(QStringLiteral("2.0.0.0"), {{QStringLiteral("tarvolo"), kNewProgram.size()}},
+              "[License]\r\nFile=lizenz.txt\r\n")},
+         {QStringLiteral("whatsnew.txt"), kWhatsNew},
+         {QStringLiteral("lizenz.txt"), paragraph + '\n' + huge},
+         {QStringLiteral("tarvolo"), kNewProgram}}));
+    QVERIFY(peer.server->isReady());
+    Gui gui(settingsFor(peer.server->port()));
+    runWizard(gui, [&](TWUWIZ *w) {
+        QVERIFY(clickTo(w, TWUWIZ::PageVersion));
+        QVERIFY(clickTo(w, TWUWIZ::PageWhatsNew));
+        QVERIFY(clickTo(w, TWUWIZ::PageLicense));
+        const QStringList lines = w->findChild<QPlainTextEdit *>(QStringLiteral("wuw_LicenseText"))
+                                      ->toPlainText()
+                                      .split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QString::fromLatin1(paragraph));
+        QVERIFY(lines[1].size() <= 20000);
+        QVERIFY(lines[1].endsWith(QChar(0x2026)));
+        w->reject();
+    });
 }
 
 QTEST_MAIN(TestUpdateWizard)
