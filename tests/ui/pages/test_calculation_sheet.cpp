@@ -42,7 +42,18 @@ void fillHourlyRateBelowMinimum(Gui &gui)
     QCOMPARE(gui.textOf(QStringLiteral("le_SLB_Stundenlohn")), QStringLiteral("11,54"));
 }
 
-enum Example { Downtime, HourlyRate, HourlyRateBelowMinimum, Vacation };
+// Wagnis und Gewinn at 1000 % is refused by its check and does not count.
+void fillHourlyRateRefused(Gui &gui)
+{
+    fillHourlyRateBelowMinimum(gui);
+    gui.enter(QStringLiteral("le_SLB_Bruttolohn"), QStringLiteral("3000"));
+    gui.enter(QStringLiteral("le_SLB_Sozial_P"), QStringLiteral("20"));
+    gui.enter(QStringLiteral("le_SLB_Gewinn_P"), QStringLiteral("1000"));
+    QCOMPARE(gui.balloonText(QStringLiteral("le_SLB_Gewinn_P")), QStringLiteral("Unmöglich?"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_SLB_Verrechnungssatz")), QStringLiteral("20,77"));
+}
+
+enum Example { Downtime, HourlyRate, HourlyRateBelowMinimum, HourlyRateRefused, Vacation };
 
 int pageOf(int example)
 {
@@ -51,6 +62,7 @@ int pageOf(int example)
         return Tf_Menue::PageAusfall;
     case HourlyRate:
     case HourlyRateBelowMinimum:
+    case HourlyRateRefused:
         return Tf_Menue::PageStundenlohn;
     default:
         return Tf_Menue::PageUrlaub;
@@ -68,6 +80,9 @@ void fillExample(Gui &gui, int example)
         break;
     case HourlyRateBelowMinimum:
         fillHourlyRateBelowMinimum(gui);
+        break;
+    case HourlyRateRefused:
+        fillHourlyRateRefused(gui);
         break;
     default:
         fillVacation(gui);
@@ -186,7 +201,8 @@ void TestCalculationSheet::pdf_of_each_page_carries_its_figures_data()
                        "verrechnete Stunden (pro Woche) 30,0",
                        "verrechenbare Stunden 1260,0",
                        "Ausfallfaktor in % 39,4",
-                       "Zuschlag auf den Stundenlohn in % 65,0",
+                       "Zuschlag auf den Stundenlohn in % 65,1",
+                       "mit dem Ausfallfaktor vor dem Runden",
                        "100 minus verrechenbare Stunden mal 100 geteilt durch Gesamtstunden"}
         // a section without values stays off the sheet
         << QStringList{"Schulwochen pro Jahr", "Schultage pro Jahr", "Hinweise"};
@@ -208,19 +224,28 @@ void TestCalculationSheet::pdf_of_each_page_carries_its_figures_data()
         << QStringList{"Stundenlohn 11,54", "Hinweise",
                        "Unter dem gesetzlichen Mindestlohn von 13,90 € (ab 01.01.2026)"}
         << QStringList{"Zuschläge"};
-    QTest::newRow("Urlaub: 13,50 for 9 months") << int(Vacation)
-                                                << QStringList{"Tarvolo – Urlaub",
-                                                               "Urlaub (Standard) 30,00",
-                                                               "Arbeitstage/Woche 5,00",
-                                                               "Arbeitstage (MA) 3,00",
-                                                               "eingestellt am 27.03.2026",
-                                                               "beschäftigt bis 31.12.2026",
-                                                               "Schwerbehinter nach §208 nein",
-                                                               "Monate 9,00",
-                                                               "Urlaubsanspruch 13,50",
-                                                               "Urlaubsanspruch 0,00",
-                                                               "mal Monate geteilt durch 12"}
-                                                << QStringList{};
+    QTest::newRow("Urlaub: 13,50 for 9 months")
+        << int(Vacation)
+        << QStringList{"Tarvolo – Urlaub",
+                       "Urlaub (Standard) 30,00",
+                       "Arbeitstage/Woche 5,00",
+                       "Arbeitstage (MA) 3,00",
+                       "eingestellt am 27.03.2026",
+                       "beschäftigt bis 31.12.2026",
+                       "schwerbehindert (§ 208 SGB IX) nein",
+                       "Monate 9,00",
+                       "Urlaubsanspruch des Zeitraums 13,50",
+                       "Urlaubsanspruch gesamt 0,00",
+                       "mal Monate geteilt durch 12",
+                       "über die Jahre gezählt"} // our own words, never the box's typo
+        << QStringList{"Schwerbehinter", "§208"};
+    QTest::newRow("Stundenlohnberechnung: a refused percentage")
+        << int(HourlyRateRefused)
+        << QStringList{"Wagnis und Gewinn 0,00 1000,0 Eingabe; der Prozentsatz ist unmöglich und nicht "
+                       "berücksichtigt",
+                       "Soziallasten 0,00 20,0", "Verrechnungssatz 20,77",
+                       "Wagnis und Gewinn: 1000,0 % nicht berücksichtigt (unmöglicher Wert)"}
+        << QStringList{"Wagnis &"};
 }
 
 // The sheet of each page, written as PDF and read back: what the page shows, dated by the
