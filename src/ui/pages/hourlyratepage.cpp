@@ -63,8 +63,10 @@ HourlyRatePage::HourlyRatePage(InputCheck &check, const StartupSettings &setting
     m_mindestlohn->setObjectName(QStringLiteral("l_SLB_Mindestlohn"));
     look::setTextColor(m_mindestlohn, look::darkRed);
     // the line is kept while empty, so the page does not jump when the hint comes and goes; a
-    // wider font wraps the hint instead of widening the window
-    m_mindestlohn->setMinimumHeight(m_mindestlohn->fontMetrics().height());
+    // wider font wraps the hint instead of widening the window. Two lines: the trainees' hint
+    // wraps on the narrow page.
+    m_mindestlohn->setMinimumHeight(m_mindestlohn->fontMetrics().lineSpacing() +
+                                    m_mindestlohn->fontMetrics().height());
     m_mindestlohn->setWordWrap(true);
 
     buildTraineeBoxes();

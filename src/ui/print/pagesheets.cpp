@@ -141,6 +141,17 @@ SheetContent hourlyRate(const PageContent &page)
     p.result(lohn.rows, "le_SLB_Stundenlohn",
              QStringLiteral("Bruttolohn geteilt durch die Arbeitsstunden eines Monats "
                             "(Wochenarbeitsstunden mal 52 Wochen geteilt durch 12 Monate)"));
+    // a trainee's boxes, which decide the hint under the wage
+    if (p.value("cb_SLB_Azubi") == QLatin1String("1")) {
+        const auto yesNo = [&](const char *name) {
+            return p.value(name) == QLatin1String("1") ? QStringLiteral("ja")
+                                                       : QStringLiteral("nein");
+        };
+        lohn.rows.append({p.labelOf("cb_SLB_Azubi"), {yesNo("cb_SLB_Azubi")}, QString(), false});
+        p.input(lohn.rows, "sb_SLB_Ausbildungsjahr");
+        p.input(lohn.rows, "sb_SLB_Ausbildungsbeginn");
+        lohn.rows.append({p.labelOf("cb_SLB_Tarif"), {yesNo("cb_SLB_Tarif")}, QString(), false});
+    }
     sheet.sections << lohn;
 
     // the column heads as the page shows them, and only the rows that hold a value

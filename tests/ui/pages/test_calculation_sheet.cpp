@@ -42,15 +42,22 @@ void fillHourlyRateBelowMinimum(Gui &gui)
     QCOMPARE(gui.textOf(QStringLiteral("le_SLB_Stundenlohn")), QStringLiteral("11,54"));
 }
 
-// Wagnis und Gewinn at 1000 % is refused by its check and does not count.
+// Wagnis und Gewinn at 1000 % is refused by its check and does not count. A trainee on 800 €
+// in the second year of a training begun in the clock's year (2026), below its 854 €.
 void fillHourlyRateRefused(Gui &gui)
 {
-    fillHourlyRateBelowMinimum(gui);
-    gui.enter(QStringLiteral("le_SLB_Bruttolohn"), QStringLiteral("3000"));
+    gui.menue()->stp_Gesamt()->selectPage(Tf_Menue::PageStundenlohn);
+    gui.enter(QStringLiteral("le_SLB_Bruttolohn"), QStringLiteral("800"));
+    gui.enter(QStringLiteral("le_SLB_Wochenstunden"), QStringLiteral("40"));
+    QTest::mouseClick(gui.find<QAbstractButton>(QStringLiteral("cb_SLB_Azubi")), Qt::LeftButton);
+    QWidget *jahr = gui.find(QStringLiteral("sb_SLB_Ausbildungsjahr"));
+    jahr->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(jahr, Qt::Key_Up);
     gui.enter(QStringLiteral("le_SLB_Sozial_P"), QStringLiteral("20"));
     gui.enter(QStringLiteral("le_SLB_Gewinn_P"), QStringLiteral("1000"));
     QCOMPARE(gui.balloonText(QStringLiteral("le_SLB_Gewinn_P")), QStringLiteral("Unmöglich?"));
-    QCOMPARE(gui.textOf(QStringLiteral("le_SLB_Verrechnungssatz")), QStringLiteral("20,77"));
+    // 4,62 + 0,924
+    QCOMPARE(gui.textOf(QStringLiteral("le_SLB_Verrechnungssatz")), QStringLiteral("5,54"));
 }
 
 enum Example { Downtime, HourlyRate, HourlyRateBelowMinimum, HourlyRateRefused, Vacation };
@@ -241,11 +248,19 @@ void TestCalculationSheet::pdf_of_each_page_carries_its_figures_data()
         << QStringList{"Schwerbehinter", "§208"};
     QTest::newRow("Stundenlohnberechnung: a refused percentage")
         << int(HourlyRateRefused)
-        << QStringList{"Wagnis und Gewinn 0,00 1000,0 Eingabe; der Prozentsatz ist unmöglich und nicht "
+        << QStringList{"Wagnis und Gewinn 0,00 1000,0 Eingabe; der Prozentsatz ist unmöglich und "
+                       "nicht "
                        "berücksichtigt",
-                       "Soziallasten 0,00 20,0", "Verrechnungssatz 20,77",
-                       "Wagnis und Gewinn: 1000,0 % nicht berücksichtigt (unmöglicher Wert)"}
-        << QStringList{"Wagnis &"};
+                       "Soziallasten 0,00 20,0",
+                       "Verrechnungssatz 5,54",
+                       "Wagnis und Gewinn: 1000,0 % nicht berücksichtigt (unmöglicher Wert)",
+                       "Auszubildende(r) ja",
+                       "Ausbildungsjahr 2",
+                       "Beginn der Ausbildung 2026",
+                       "Vergütung nach Tarifvertrag nein",
+                       "Unter der Mindestvergütung für Auszubildende von 854,00 € "
+                       "(2. Ausbildungsjahr, Beginn 2026, § 17 BBiG)"}
+        << QStringList{"Wagnis &", "Mindestlohn"};
 }
 
 // The sheet of each page, written as PDF and read back: what the page shows, dated by the

@@ -639,10 +639,9 @@ void TestHourlyPage::checks_of_a_row_run_in_their_order()
     QCOMPARE(page.gui.balloonText(prozent(row)), QStringLiteral("Unmöglich?"));
     // a Euro value enters the rate at once, before its check; the refused percentage never
     // does, and its own exit recomputes the rate without it
-    QCOMPARE(page.shown(QStringLiteral("le_SLB_Verrechnungssatz")),
-             row == QLatin1String("Gewinn") ? QStringLiteral("1.000,00")
-                                            : QStringLiteral("100,00"));
-    Q_UNUSED(euroLeft);
+    const QString euroAmount =
+        row == QLatin1String("Gewinn") ? QStringLiteral("1.000,00") : QStringLiteral("100,00");
+    QCOMPARE(page.shown(QStringLiteral("le_SLB_Verrechnungssatz")), euroAmount);
 }
 
 void TestHourlyPage::same_wage_text_does_not_recompute()
