@@ -122,9 +122,10 @@ SheetContent downtime(const PageContent &page)
              QStringLiteral("Produktivstunden minus verrechenbare Stunden"));
     p.result(ergebnis.rows, "le_GKF_Zuschlag",
              QStringLiteral("Ausfallfaktor mal 100 geteilt durch (100 minus Ausfallfaktor), "
-                            "mit dem Ausfallfaktor vor dem Runden (Gesamtstunden geteilt durch "
-                            "verrechenbare Stunden, minus 1): der Ausfallfaktor umgerechnet in "
-                            "den Zuschlag, den die verrechenbaren Stunden tragen müssen"));
+                            "mit dem Ausfallfaktor vor dem Runden; das ist Gesamtstunden geteilt "
+                            "durch verrechenbare Stunden, minus 1, in Prozent: der Ausfallfaktor "
+                            "umgerechnet in den Zuschlag, den die verrechenbaren Stunden tragen "
+                            "müssen"));
     sheet.sections << ergebnis;
     return sheet;
 }
