@@ -14,7 +14,7 @@ struct SheetRow
 {
     QString label;
     QStringList values;
-    QString formula; // empty for an input
+    QString formula; // for an input where it comes from; empty: typed ("Eingabe")
     bool result = false;
 };
 
