@@ -45,6 +45,8 @@ QString weekdaysText(const calc::Weekdays &days)
                 parts << fromUtf8(calc::weekdayShortName(d));
         day = last + 1;
     }
+    if (parts.isEmpty())
+        return QStringLiteral("keine Arbeitstage");
     return parts.join(QStringLiteral(", "));
 }
 
@@ -64,8 +66,12 @@ QString AdoptedCalendar::line() const
 
 QString AdoptedCalendar::description() const
 {
-    QString text =
-        QStringLiteral("%1 %2, Arbeitstage %3").arg(state).arg(year).arg(weekdaysText(weekdays));
+    const bool none = std::none_of(weekdays.begin(), weekdays.end(), [](bool day) { return day; });
+    QString text = QStringLiteral("%1 %2, %3")
+                       .arg(state)
+                       .arg(year)
+                       .arg(none ? weekdaysText(weekdays)
+                                 : QStringLiteral("Arbeitstage ") + weekdaysText(weekdays));
     QStringList labels;
     for (const calc::RegionalOption &option : calc::regionalOptions(state.toStdString())) {
         if (regional.contains(fromUtf8(option.key)))

@@ -34,5 +34,6 @@ struct AdoptedCalendar
     friend bool operator==(const AdoptedCalendar &, const AdoptedCalendar &) = default;
 };
 
-// Weekdays in short: a run of days as "Mo–Fr", single days by comma ("Mo, Mi, Fr").
+// Weekdays in short: a run of days as "Mo–Fr", single days by comma ("Mo, Mi, Fr"); "keine
+// Arbeitstage" for none.
 QString weekdaysText(const calc::Weekdays &days);

@@ -1,3 +1,4 @@
+#include "calc/calendar.h"
 #include "support/guitest.h"
 #include "ui/pages/downtimepage.h"
 #include "ui/pages/holidaydialog.h"
@@ -156,6 +157,10 @@ private Q_SLOTS:
     void adopted_calendar_is_shown_printed_and_reopened();
     void list_naming_another_state_prints_both();
     void restored_calendar_comes_back_after_the_inputs();
+    void weekdays_in_short_data();
+    void weekdays_in_short();
+    void only_a_calendar_the_dialog_could_adopt_is_taken_data();
+    void only_a_calendar_the_dialog_could_adopt_is_taken();
 };
 
 void TestHolidayDialog::init()
@@ -772,6 +777,89 @@ void TestHolidayDialog::restored_calendar_comes_back_after_the_inputs()
     QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), QStringLiteral("10,0"));
     QVERIFY(page->l_GKF_Kalender()->isHidden());
     QVERIFY(page->content().calendar.isEmpty());
+}
+
+void TestHolidayDialog::weekdays_in_short_data()
+{
+    QTest::addColumn<QString>("days"); // "1111100" is Monday to Friday
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Monday to Friday") << "1111100"
+                                      << "Mo–Fr";
+    QTest::newRow("every day") << "1111111"
+                               << "Mo–So";
+    QTest::newRow("Tuesday to Saturday") << "0111110"
+                                         << "Di–Sa";
+    QTest::newRow("two days are no run") << "1100000"
+                                         << "Mo, Di";
+    QTest::newRow("single days") << "1010100"
+                                 << "Mo, Mi, Fr";
+    QTest::newRow("a run and a day") << "1110010"
+                                     << "Mo–Mi, Sa";
+    QTest::newRow("none") << "0000000"
+                          << "keine Arbeitstage";
+}
+
+void TestHolidayDialog::weekdays_in_short()
+{
+    QFETCH(QString, days);
+    QFETCH(QString, text);
+    calc::Weekdays weekdays{};
+    for (int i = 0; i < 7; ++i)
+        weekdays[static_cast<std::size_t>(i)] = days.at(i) == u'1';
+    QCOMPARE(weekdaysText(weekdays), text);
+}
+
+void TestHolidayDialog::only_a_calendar_the_dialog_could_adopt_is_taken_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("line"); // empty: not taken
+    const QString bayern = QStringLiteral("Kalender: Bayern 2026, Mo–Fr");
+    QTest::newRow("as adopted") << QString() << QString() << bayern;
+    QTest::newRow("an unknown state") << "cb_FK_Bundesland"
+                                      << "Bayernland"
+                                      << "";
+    QTest::newRow("a year before the known rules") << "sb_FK_Jahr"
+                                                   << "1999"
+                                                   << "";
+    QTest::newRow("a year that is no number") << "sb_FK_Jahr"
+                                              << "zwanzig"
+                                              << "";
+    QTest::newRow("a count the rules do not give") << "le_FK_Anzahl"
+                                                   << "14"
+                                                   << "";
+    // without Mariä Himmelfahrt Bayern 2026 has one holiday less, but 15.08. is a Saturday
+    QTest::newRow("a regional holiday on a Saturday left out") << "cb_FK_Regional_MariaeHimmelfahrt"
+                                                               << "0" << bayern;
+    QTest::newRow("a regional key the state does not offer") << "cb_FK_Regional_Fronleichnam"
+                                                             << "1" << bayern;
+}
+
+// A calendar read back (from a document) is taken only as the dialog could have adopted it.
+void TestHolidayDialog::only_a_calendar_the_dialog_could_adopt_is_taken()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(QString, line);
+    AdoptedCalendar calendar;
+    calendar.state = QStringLiteral("Bayern");
+    calendar.year = 2026;
+    calendar.regional = {QStringLiteral("MariaeHimmelfahrt")};
+    calendar.weekdays = calc::workingWeekdays(5);
+    calendar.count = 9;
+    QCOMPARE(calendar.recount(), 9);
+    ContentItems items = calendar.items();
+    bool found = name.isEmpty();
+    for (ContentItem &item : items) {
+        if (item.name == name) {
+            item.value = value;
+            found = true;
+        }
+    }
+    if (!found)
+        items << ContentItem{name, QString(), ContentKind::Check, value};
+    const std::optional<AdoptedCalendar> read = AdoptedCalendar::fromItems(items);
+    QCOMPARE(read ? read->line() : QString(), line);
 }
 
 QTEST_MAIN(TestHolidayDialog)
