@@ -1,4 +1,7 @@
 #include "calc/calendar.h"
+#include "core/businessyear.h"
+#include "core/documentformat.h"
+#include "core/documenttemplates.h"
 #include "support/guitest.h"
 #include "ui/pages/downtimepage.h"
 #include "ui/pages/holidaydialog.h"
@@ -767,6 +770,21 @@ void TestHolidayDialog::restored_calendar_comes_back_after_the_inputs()
     QCOMPARE(page->l_GKF_Kalender()->text(), QStringLiteral("Kalender: Bayern 2026, Mo–Fr"));
     QVERIFY(page->l_GKF_Kalender()->isVisible());
     QCOMPARE(page->content(), adopted);
+
+    // the same after a trip through a document, which keeps the calendar's values only
+    BusinessYear year;
+    year.year = 2026;
+    year.employees << Employee{QStringLiteral("Müller"), adopted, {}, {}};
+    DocumentTemplates templates;
+    templates.downtime = adopted;
+    templates.downtime.calendar.clear();
+    QString problem;
+    const auto read = DocumentFormat::read(DocumentFormat::write(year), templates, &problem);
+    QVERIFY2(read, qPrintable(problem));
+    gui.enter(QStringLiteral("le_GKF_Feiertage"), QStringLiteral("12"));
+    page->restore(read->employees.at(0).downtime);
+    QCOMPARE(page->l_GKF_Kalender()->text(), QStringLiteral("Kalender: Bayern 2026, Mo–Fr"));
+    QCOMPARE(page->content().calendar, adopted.calendar);
 
     PageContent stale = adopted;
     for (ContentItem &item : stale.inputs) {
