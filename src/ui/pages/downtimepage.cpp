@@ -69,7 +69,7 @@ DowntimePage::DowntimePage(InputCheck &check, std::function<QDateTime()> now, QW
 
     // Where the window cannot grow by what the sections add (a low screen, a large scale), the
     // boxes scroll inside the page at their full heights rather than squeeze their labels.
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = m_scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("sa_GKF"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -660,6 +660,9 @@ void DowntimePage::openSection(SectionBox *box, QWidget *focus)
     // on a low screen the window grows less, and moves up rather than leave the screen
     m_windowGrowth[box] = windowfit::changeHeight(window(), kWindowStep + lines);
     focus->setFocus(Qt::OtherFocusReason);
+    // where the page scrolls, the section's fields come into view
+    m_scroll->widget()->layout()->activate();
+    m_scroll->ensureWidgetVisible(box, 0, 0);
 }
 
 void DowntimePage::collapseSection(SectionBox *box)

@@ -17,6 +17,7 @@ class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 class SectionBox;
 class SpinArrows;
@@ -145,6 +146,7 @@ private:
 
     InputCheck &m_check;
     std::function<QDateTime()> m_now;
+    QScrollArea *m_scroll = nullptr;
     QBoxLayout *m_layout = nullptr;
     QCheckBox *m_seitenwechsel;
 

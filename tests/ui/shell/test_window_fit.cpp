@@ -164,6 +164,12 @@ void TestWindowFit::downtime_page_scrolls_rather_than_cut_its_labels()
         auto *section = gui.find<SectionBox>(QString::fromLatin1(box));
         QTest::mouseClick(section, Qt::LeftButton, {}, section->checkBoxRect().center());
         QVERIFY(section->isChecked());
+        // the field that takes the focus on opening is in view
+        auto *scroll = gui.find<QScrollArea>(QStringLiteral("sa_GKF"));
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(scroll && focused);
+        const QRect inViewport(focused->mapTo(scroll->viewport(), QPoint()), focused->size());
+        QVERIFY2(scroll->viewport()->rect().contains(inViewport), box);
     }
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Bayern"));
     QTest::qWait(50);
