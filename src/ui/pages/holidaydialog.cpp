@@ -276,3 +276,31 @@ void HolidayDialog::refresh()
                           .arg(m_onWorkingDays));
     m_uebernehmen->setEnabled(!holidays.empty());
 }
+
+void HolidayDialog::reopenOn(const AdoptedCalendar &calendar)
+{
+    m_jahr->setValue(calendar.year);
+    // a new state rebuilds its regional boxes through the list's change handler
+    m_land->setCurrentIndex(
+        m_land->findText(calendar.state, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    for (QCheckBox *check : std::as_const(m_regional))
+        check->setChecked(calendar.regional.contains(check->property("key").toString()));
+    for (qsizetype i = 0; i < m_tage.size(); ++i)
+        m_tage[i]->setChecked(calendar.weekdays[static_cast<std::size_t>(i)]);
+    refresh();
+}
+
+AdoptedCalendar HolidayDialog::adopted() const
+{
+    AdoptedCalendar calendar;
+    calendar.state = m_land->currentIndex() < 0 ? QString() : m_land->currentText();
+    calendar.year = m_jahr->value();
+    for (const QCheckBox *check : std::as_const(m_regional)) {
+        if (check->isChecked())
+            calendar.regional << check->property("key").toString();
+    }
+    for (qsizetype i = 0; i < m_tage.size(); ++i)
+        calendar.weekdays[static_cast<std::size_t>(i)] = m_tage[i]->isChecked();
+    calendar.count = m_onWorkingDays;
+    return calendar;
+}

@@ -207,7 +207,7 @@ void VacationPage::p_Monat_berechnen()
     b_BerechnenClick();
 }
 
-void VacationPage::b_BerechnenClick()
+bool VacationPage::b_BerechnenClick()
 {
     bool incomplete = false;
     // every input is coloured in every run, not only up to the first zero
@@ -215,12 +215,13 @@ void VacationPage::b_BerechnenClick()
         incomplete = markIfZero(kEdit) || incomplete;
     if (incomplete) {
         m_mindesturlaub->clear();
-        return;
+        return false;
     }
     m_anspruch->setNumber(calc::vacationEntitlement(m_standard->strict(), m_sollTage->strict(),
                                                     m_istTage->strict(), m_monate->strict(),
                                                     m_schwerb->isChecked()));
     p_Mindesturlaub();
+    return true;
 }
 
 void VacationPage::cb_U_SchwerbClick()
@@ -386,4 +387,9 @@ void VacationPage::showPeriodUntil(const QDate &end)
 void VacationPage::focusFirstInput()
 {
     m_standard->setFocus(Qt::OtherFocusReason);
+}
+
+bool VacationPage::computeBeforePrint()
+{
+    return b_BerechnenClick();
 }
