@@ -6,6 +6,7 @@
 #include "ui/pages/contentitems.h"
 #include "ui/pages/holidaydialog.h"
 #include "ui/print/printbutton.h"
+#include "widgets/accessibility.h"
 #include "widgets/errorreport.h"
 #include "widgets/icons.h"
 #include "widgets/inputcheck.h"
@@ -73,6 +74,7 @@ DowntimePage::DowntimePage(InputCheck &check, std::function<QDateTime()> now, QW
     buildFeiertage();
     buildErgebnis();
     m_layout->addStretch(0);
+    nameForScreenReaders();
 
     // Tab goes through the inputs only; the result fields take the focus by a click alone
     QWidget::setTabOrder(m_wochenstunden, m_arbeitstage);
@@ -290,6 +292,14 @@ void DowntimePage::buildZuschlag(QGridLayout *grid, int row)
     grid->removeWidget(caption);
     grid->addWidget(caption, row, 0, 1, 2);
     grid->addWidget(m_zuschlagUebernehmen, row + 1, 1);
+}
+
+void DowntimePage::nameForScreenReaders()
+{
+    // the fields are named by their captions, which are their buddies
+    accessibility::nameField(m_spin->upButton(), QStringLiteral("Feiertage erhöhen"));
+    accessibility::nameField(m_spin->downButton(), QStringLiteral("Feiertage verringern"));
+    accessibility::nameControlsIn(this);
 }
 
 void DowntimePage::connectHandlers()

@@ -3,6 +3,7 @@
 #include "calc/calendar.h"
 #include "calc/downtime.h"
 #include "calc/holidays.h"
+#include "widgets/accessibility.h"
 #include "widgets/errorreport.h"
 #include "widgets/windowfit.h"
 
@@ -177,6 +178,7 @@ void HolidayDialog::buildList()
 {
     m_liste = new QTreeWidget;
     m_liste->setObjectName(QStringLiteral("lv_Feiertage"));
+    accessibility::nameField(m_liste, QStringLiteral("Feiertage"));
     m_liste->setHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Wochentag"),
                               QStringLiteral("Feiertag"), QStringLiteral("Arbeitstag")});
     m_liste->setRootIsDecorated(false);

@@ -4,6 +4,7 @@
 #include "calc/minimumwage.h"
 #include "ui/pages/contentitems.h"
 #include "ui/print/printbutton.h"
+#include "widgets/accessibility.h"
 #include "widgets/errorreport.h"
 #include "widgets/icons.h"
 #include "widgets/inputcheck.h"
@@ -191,6 +192,20 @@ void HourlyRatePage::buildLayout()
 
     grid->setRowStretch(r, 1);
     grid->setColumnStretch(3, 1);
+    nameForScreenReaders();
+}
+
+void HourlyRatePage::nameForScreenReaders()
+{
+    // the labels are not buddies ("&" stays visible), and a row's label stands for two fields
+    for (NumberEdit *e : {m_bruttolohn, m_wochenstunden, m_stundenlohn, m_verrechnungssatz})
+        accessibility::nameField(e, m_labels.value(e));
+    for (const Row &row : m_rows) {
+        accessibility::nameField(row.euro, m_labels.value(row.euro), QStringLiteral("in Euro"));
+        accessibility::nameField(row.prozent, m_labels.value(row.prozent),
+                                 QStringLiteral("in Prozent"));
+    }
+    accessibility::nameControlsIn(this);
 }
 
 void HourlyRatePage::connectHandlers()
@@ -391,8 +406,9 @@ void HourlyRatePage::sb_SLB_ZwischenablageClick()
 void HourlyRatePage::p_Mindestlohn()
 {
     const QDate today = m_settings.now().date();
-    m_mindestlohn->setText(QString::fromStdString(calc::minimumWageHint(
-        m_stundenlohn->text().toStdString(), {today.year(), today.month(), today.day()})));
+    accessibility::setHint(m_mindestlohn, QString::fromStdString(calc::minimumWageHint(
+                                              m_stundenlohn->text().toStdString(),
+                                              {today.year(), today.month(), today.day()})));
 }
 
 PageContent HourlyRatePage::content() const

@@ -91,6 +91,7 @@ private:
     };
 
     void buildLayout();
+    void nameForScreenReaders();
     void connectHandlers();
     NumberEdit *addInput(NumberEdit *field);
     QLabel *addLabel(const QString &name, const QString &text);
