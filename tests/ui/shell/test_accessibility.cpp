@@ -12,10 +12,13 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
@@ -125,8 +128,29 @@ QStringList problemsOfPage(QWidget *window, QWidget *page, QTabBar *pagerTabs, c
     return problems;
 }
 
-// The problems of a window: of each visible page of its outermost tab pager, or of the window as
-// one page where it has none.
+// Commands of a menu without a text of their own are heard as nothing.
+QStringList problemsOfMenus(QWidget *window)
+{
+    QStringList problems;
+    for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {
+        QList<QAction *> actions = bar->actions();
+        while (!actions.isEmpty()) {
+            QAction *a = actions.takeFirst();
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            if (a->text().remove(u'&').trimmed().isEmpty())
+                problems << window->objectName() +
+                                QStringLiteral(": a menu command without a text: ") +
+                                a->objectName();
+            if (a->menu())
+                actions << a->menu()->actions();
+        }
+    }
+    return problems;
+}
+
+// The problems of a window: of its menus and each visible page of its outermost tab pager, or of
+// the window as one page where it has none.
 QStringList problemsOfWindow(QWidget *window)
 {
     QTabWidget *pager = nullptr;
@@ -135,9 +159,9 @@ QStringList problemsOfWindow(QWidget *window)
             pager = t;
     }
     const QString title = window->objectName();
+    QStringList problems = problemsOfMenus(window);
     if (!pager)
-        return problemsOfPage(window, window, nullptr, title);
-    QStringList problems;
+        return problems << problemsOfPage(window, window, nullptr, title);
     for (int i = 0; i < pager->count(); ++i) {
         if (!pager->isTabVisible(i))
             continue;
