@@ -296,7 +296,9 @@ void DowntimePage::buildZuschlag(QGridLayout *grid, int row)
 
 void DowntimePage::nameForScreenReaders()
 {
-    // the fields are named by their captions, which are their buddies
+    // the fields are named by their captions, which are their buddies; the holidays' count
+    // would sound like its section's check box
+    accessibility::nameField(m_feiertage, QStringLiteral("Anzahl der Feiertage"));
     accessibility::nameField(m_spin->upButton(), QStringLiteral("Feiertage erhöhen"));
     accessibility::nameField(m_spin->downButton(), QStringLiteral("Feiertage verringern"));
     accessibility::nameControlsIn(this);

@@ -273,8 +273,9 @@ void HolidayDialog::refresh()
                 item->setForeground(column, offDay);
     }
     m_onWorkingDays = calc::countOnWeekdays(holidays, days);
-    m_anzahl->setText(QStringLiteral("%1 Feiertage, davon %2 an Arbeitstagen")
-                          .arg(holidays.size())
-                          .arg(m_onWorkingDays));
+    // said when it changes, as the list beside it changes unseen by a screen reader
+    accessibility::setHint(m_anzahl, QStringLiteral("%1 Feiertage, davon %2 an Arbeitstagen")
+                                         .arg(holidays.size())
+                                         .arg(m_onWorkingDays));
     m_uebernehmen->setEnabled(!holidays.empty());
 }

@@ -6,6 +6,7 @@
 #include "ui/shell/menue_f.h"
 #include "widgets/accessibility.h"
 #include "widgets/numberedit.h"
+#include "widgets/sectionbox.h"
 #include "widgets/statusbar.h"
 #include "widgets/tabpager.h"
 
@@ -55,6 +56,11 @@ QStringList problemsOfPage(QWidget *window, QWidget *page, QTabBar *pagerTabs, c
         window->activateWindow();
         if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 5000))
             return {where + QStringLiteral(": the window does not become active")};
+    }
+    // closed sections opened with a click on their caption, so Tab reaches what they hold
+    for (SectionBox *box : page->findChildren<SectionBox *>()) {
+        if (box->isCollapsed() && box->isVisibleTo(window))
+            QTest::mouseClick(box, Qt::LeftButton, {}, box->checkBoxRect().center());
     }
     // a window that opens with the focus nowhere: the first control Tab would reach
     for (QWidget *w = window->nextInFocusChain();
