@@ -8,6 +8,7 @@
 #include "ui/pages/contentitems.h"
 #include "ui/pages/holidaydialog.h"
 #include "ui/print/printbutton.h"
+#include "widgets/accessibility.h"
 #include "widgets/errorreport.h"
 #include "widgets/icons.h"
 #include "widgets/inputcheck.h"
@@ -91,6 +92,7 @@ DowntimePage::DowntimePage(InputCheck &check, std::function<QDateTime()> now, QW
     buildErgebnis();
     m_layout->addStretch(0);
     scroll->setWidget(boxes);
+    nameForScreenReaders();
 
     // Tab goes through the inputs only; the result fields take the focus by a click alone
     QWidget::setTabOrder(m_wochenstunden, m_arbeitstage);
@@ -325,6 +327,16 @@ void DowntimePage::buildZuschlag(QGridLayout *grid, int row)
     grid->removeWidget(caption);
     grid->addWidget(caption, row, 0, 1, 2);
     grid->addWidget(m_zuschlagUebernehmen, row + 1, 1);
+}
+
+void DowntimePage::nameForScreenReaders()
+{
+    // the fields are named by their captions, which are their buddies; the holidays' count
+    // would sound like its section's check box
+    accessibility::nameField(m_feiertage, QStringLiteral("Anzahl der Feiertage"));
+    accessibility::nameField(m_spin->upButton(), QStringLiteral("Feiertage erhöhen"));
+    accessibility::nameField(m_spin->downButton(), QStringLiteral("Feiertage verringern"));
+    accessibility::nameControlsIn(this);
 }
 
 void DowntimePage::connectHandlers()
@@ -579,7 +591,7 @@ void DowntimePage::showStateCalendarCount()
     }
     if (text == m_kalenderzahl->text())
         return;
-    m_kalenderzahl->setText(text);
+    accessibility::setHint(m_kalenderzahl, text);
     m_kalenderzahl->setVisible(!text.isEmpty());
     fitHolidayLines();
 }
@@ -589,7 +601,7 @@ void DowntimePage::keepCalendar(std::optional<AdoptedCalendar> calendar)
     if (calendar == m_calendar)
         return;
     m_calendar = std::move(calendar);
-    m_kalender->setText(m_calendar ? m_calendar->line() : QString());
+    accessibility::setHint(m_kalender, m_calendar ? m_calendar->line() : QString());
     m_kalender->setVisible(m_calendar.has_value());
     fitHolidayLines();
 }

@@ -126,6 +126,7 @@ private:
     void buildFeiertage();
     void buildErgebnis();
     void buildZuschlag(QGridLayout *grid, int row);
+    void nameForScreenReaders();
     void connectHandlers();
     NumberEdit *addField(QGridLayout *grid, int row, int column, const QString &name,
                          const QString &label, int decimals, bool result, const QString &hint,

@@ -3,6 +3,7 @@
 #include "calc/calendar.h"
 #include "calc/downtime.h"
 #include "calc/holidays.h"
+#include "widgets/accessibility.h"
 #include "widgets/errorreport.h"
 #include "widgets/windowfit.h"
 
@@ -177,6 +178,7 @@ void HolidayDialog::buildList()
 {
     m_liste = new QTreeWidget;
     m_liste->setObjectName(QStringLiteral("lv_Feiertage"));
+    accessibility::nameField(m_liste, QStringLiteral("Feiertage"));
     m_liste->setHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Wochentag"),
                               QStringLiteral("Feiertag"), QStringLiteral("Arbeitstag")});
     m_liste->setRootIsDecorated(false);
@@ -271,9 +273,10 @@ void HolidayDialog::refresh()
                 item->setForeground(column, offDay);
     }
     m_onWorkingDays = calc::countOnWeekdays(holidays, days);
-    m_anzahl->setText(QStringLiteral("%1 Feiertage, davon %2 an Arbeitstagen")
-                          .arg(holidays.size())
-                          .arg(m_onWorkingDays));
+    // said when it changes, as the list beside it changes unseen by a screen reader
+    accessibility::setHint(m_anzahl, QStringLiteral("%1 Feiertage, davon %2 an Arbeitstagen")
+                                         .arg(holidays.size())
+                                         .arg(m_onWorkingDays));
     m_uebernehmen->setEnabled(!holidays.empty());
 }
 

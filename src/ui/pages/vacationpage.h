@@ -82,6 +82,7 @@ private:
     // The sum field shows the sum of the periods' entitlements.
     void showSum();
     void buildLayout();
+    void nameForScreenReaders();
     void connectHandlers();
     // Missing-value colour for an input holding zero, else the window colour; true when zero.
     bool markIfZero(NumberEdit *kEdit);
