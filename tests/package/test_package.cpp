@@ -114,6 +114,7 @@ void TestPackage::package_holds_the_standard_layout_under_usr_data()
     QTest::newRow("manual page") << "./usr/share/man/man1/tarvolo.1.gz";
     QTest::newRow("changelog") << "./usr/share/doc/tarvolo/changelog.gz";
     QTest::newRow("copyright") << "./usr/share/doc/tarvolo/copyright";
+    QTest::newRow("document type") << "./usr/share/mime/packages/tarvolo.xml";
 }
 
 void TestPackage::package_holds_the_standard_layout_under_usr()

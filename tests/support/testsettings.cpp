@@ -3,6 +3,7 @@
 #include "support/servers.h"
 
 #include <QLocale>
+#include <QTemporaryDir>
 
 namespace testsupport {
 
@@ -33,6 +34,10 @@ StartupSettings testSettings()
     s.mail.replyTimeoutMs = 2000;
     s.website = QUrl();
     s.helpVideo = false; // a test of the video asks for it
+    // recovery copies and recent files of the tests stay out of the user's folders
+    static QTemporaryDir kept;
+    s.recoveryFolder = kept.filePath(QStringLiteral("state"));
+    s.recentFilesFile = kept.filePath(QStringLiteral("config/zuletzt.json"));
     s.now = [] { return QDateTime(QDate(2026, 12, 11), QTime(12, 0, 0)); };
     return s;
 }

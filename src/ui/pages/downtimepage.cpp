@@ -463,6 +463,13 @@ void DowntimePage::cb_GKF_BundeslandCloseUp()
     Arbeitszeit();
 }
 
+int DowntimePage::calculationYear() const
+{
+    if (m_calculationYear > 0)
+        return m_calculationYear;
+    return (m_now ? m_now() : QDateTime::currentDateTime()).date().year();
+}
+
 void DowntimePage::sb_FeiertageUpClick()
 {
     m_feiertage->setNumberText(f_SpinButton(false, m_feiertage, 0.5));
@@ -475,7 +482,7 @@ void DowntimePage::sb_FeiertageDownClick()
 
 void DowntimePage::sb_GKF_FeiertagskalenderClick()
 {
-    const int year = (m_now ? m_now() : QDateTime::currentDateTime()).date().year();
+    const int year = calculationYear();
     auto *dialog =
         new HolidayDialog(m_bundesland->currentText(), m_arbeitstage->lenient(), year, window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);

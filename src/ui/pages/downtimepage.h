@@ -63,6 +63,11 @@ public:
     // The focus on the first input, as on entering the page.
     void focusFirstInput();
 
+    // The year the page calculates for ("the current year" of its lines and of the holiday
+    // calendar's default); the menu bar's calculation year, else the year of the clock.
+    void setCalculationYear(int year) { m_calculationYear = year; }
+    int calculationYear() const;
+
 Q_SIGNALS:
     // The user asked to carry the surcharge, as shown, over to the hourly-rate page.
     void zuschlagUebernehmen(const QString &zuschlag);
@@ -121,6 +126,7 @@ private:
 
     InputCheck &m_check;
     std::function<QDateTime()> m_now;
+    int m_calculationYear = 0; // 0: the year of the clock
     QBoxLayout *m_layout = nullptr;
     QCheckBox *m_seitenwechsel;
 

@@ -388,11 +388,27 @@ void HourlyRatePage::sb_SLB_ZwischenablageClick()
     QApplication::clipboard()->setText(m_stundenlohn->text());
 }
 
+void HourlyRatePage::setCalculationYear(int year)
+{
+    if (year == calculationYear())
+        return;
+    m_calculationYear = year;
+    p_Mindestlohn();
+}
+
+int HourlyRatePage::calculationYear() const
+{
+    return m_calculationYear > 0 ? m_calculationYear : m_settings.now().date().year();
+}
+
 void HourlyRatePage::p_Mindestlohn()
 {
-    const QDate today = m_settings.now().date();
+    // today within the current year; the first day of another calculation year
+    QDate date = m_settings.now().date();
+    if (date.year() != calculationYear())
+        date = QDate(calculationYear(), 1, 1);
     m_mindestlohn->setText(QString::fromStdString(calc::minimumWageHint(
-        m_stundenlohn->text().toStdString(), {today.year(), today.month(), today.day()})));
+        m_stundenlohn->text().toStdString(), {date.year(), date.month(), date.day()})));
 }
 
 PageContent HourlyRatePage::content() const

@@ -58,6 +58,8 @@ public:
     void focusFirstInput();
 
 private:
+    // Enters inputs in Tab order as the user types and leaves each field.
+    void enterInputs(const ContentItems &inputs);
     // Counts the months of the period, then computes the entitlement.
     void p_Monat_berechnen();
 
