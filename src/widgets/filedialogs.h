@@ -14,8 +14,8 @@ struct SaveFileRequest
     bool open = false;    // a file to open, which must exist
 };
 
-// Every "save as" and "open" question of the program goes through here, so tests can give the file name
-// in advance instead of blocking in the platform's file dialog.
+// Every "save as" and "open" question of the program goes through here, so tests can give the file
+// name in advance instead of blocking in the platform's file dialog.
 class FileDialogs
 {
 public:

@@ -33,7 +33,8 @@ QString fileFilter()
 // The one local file of a drag, empty when it brings anything else.
 QString droppedFile(const QMimeData *data)
 {
-    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+    if (!data || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().first().isLocalFile())
         return {};
     return data->urls().first().toLocalFile();
 }
@@ -49,7 +50,8 @@ DocumentSession::DocumentSession(const StartupSettings &settings, DocumentPages 
                                  MainMenuBar *menu, QWidget *window)
     : QObject(window), m_settings(settings), m_pages(pages), m_menu(menu), m_window(window),
       m_recovery(orDefault(settings.recoveryFolder, RecoveryCopy::defaultFolder())),
-      m_recoveryTimer(this), m_recent(orDefault(settings.recentFilesFile, RecentFiles::defaultFile()))
+      m_recoveryTimer(this),
+      m_recent(orDefault(settings.recentFilesFile, RecentFiles::defaultFile()))
 {
     m_document.year = settings.now().date().year();
     m_document.employees = {Employee{QStringLiteral("Mitarbeiter 1"), {}, {}, {}}};
@@ -326,8 +328,7 @@ bool DocumentSession::saveAs()
                                              .arg(QString::fromLatin1(DocumentFormat::kSuffix)))
                          : m_path;
     QString path = FileDialogs::saveFileName(
-        m_window,
-        {QStringLiteral("Kalkulation speichern unter"), proposal, fileFilter()});
+        m_window, {QStringLiteral("Kalkulation speichern unter"), proposal, fileFilter()});
     if (path.isEmpty())
         return false;
     const QString suffix = QString::fromLatin1(DocumentFormat::kSuffix);
@@ -342,8 +343,7 @@ bool DocumentSession::writeTo(const QString &path)
     QString message;
     if (!DocumentFile::save(path, businessYear(), &message)) {
         // the document stays marked as changed, and its recovery copy stays
-        MessageBoxes::show(m_window,
-                           {QMessageBox::Critical, kCaption, message, QMessageBox::Ok});
+        MessageBoxes::show(m_window, {QMessageBox::Critical, kCaption, message, QMessageBox::Ok});
         return false;
     }
     m_path = QFileInfo(path).absoluteFilePath();
@@ -385,10 +385,9 @@ void DocumentSession::addEmployee()
 
 void DocumentSession::renameEmployee()
 {
-    const auto name =
-        TextQuestion::ask(m_window, {QStringLiteral("Mitarbeiter umbenennen"),
-                                     QStringLiteral("Name des Mitarbeiters:"),
-                                     currentEmployeeName()});
+    const auto name = TextQuestion::ask(m_window, {QStringLiteral("Mitarbeiter umbenennen"),
+                                                   QStringLiteral("Name des Mitarbeiters:"),
+                                                   currentEmployeeName()});
     if (!name || name->trimmed().isEmpty() || name->trimmed() == currentEmployeeName())
         return;
     m_document.employees[m_current].name = name->trimmed();

@@ -96,8 +96,7 @@ private:
     void storeShownEmployee();
     void showEmployee(int index);
     // Shows a whole document; keepsEnd: its vacation periods keep their dates.
-    void showDocument(const BusinessYear &year, const QString &path, bool modified,
-                      bool keepsEnd);
+    void showDocument(const BusinessYear &year, const QString &path, bool modified, bool keepsEnd);
     BusinessYear freshDocument() const;
     void checkForUserChange();
     void setModified(bool modified);

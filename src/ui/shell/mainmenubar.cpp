@@ -40,9 +40,8 @@ MainMenuBar::MainMenuBar(int year, QWidget *parent) : QMenuBar(parent)
     m_datei->addSeparator();
     m_speichern = action(m_datei, "a_Speichern", QStringLiteral("&Speichern"), "document-save",
                          QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_speichernUnter =
-        action(m_datei, "a_SpeichernUnter", QStringLiteral("Speichern &unter…"),
-               "document-save-as", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    m_speichernUnter = action(m_datei, "a_SpeichernUnter", QStringLiteral("Speichern &unter…"),
+                              "document-save-as", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     m_datei->addSeparator();
     m_beenden = action(m_datei, "a_Beenden", QStringLiteral("&Beenden"), "application-exit",
                        QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -54,9 +53,8 @@ MainMenuBar::MainMenuBar(int year, QWidget *parent) : QMenuBar(parent)
                               QStringLiteral("&Neuer Mitarbeiter…"), "list-add");
     m_umbenennen = action(m_mitarbeiterMenu, "a_MitarbeiterUmbenennen",
                           QStringLiteral("&Umbenennen…"), "edit-rename");
-    m_entfernen =
-        action(m_mitarbeiterMenu, "a_MitarbeiterEntfernen", QStringLiteral("&Entfernen"),
-               "list-remove");
+    m_entfernen = action(m_mitarbeiterMenu, "a_MitarbeiterEntfernen", QStringLiteral("&Entfernen"),
+                         "list-remove");
     m_employeesStart = m_mitarbeiterMenu->addSeparator();
 
     auto *corner = new QWidget(this);
@@ -67,8 +65,9 @@ MainMenuBar::MainMenuBar(int year, QWidget *parent) : QMenuBar(parent)
     m_mitarbeiter->setObjectName(QStringLiteral("cb_Mitarbeiter"));
     m_mitarbeiter->setToolTip(QStringLiteral("Mitarbeiter"));
     m_mitarbeiter->setAccessibleName(QStringLiteral("Mitarbeiter"));
-    m_mitarbeiter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_mitarbeiter->setMinimumContentsLength(8);
+    // a fixed width: a long name must not push the window wider
+    m_mitarbeiter->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_mitarbeiter->setMinimumContentsLength(12);
     m_jahr = new QSpinBox(corner);
     m_jahr->setObjectName(QStringLiteral("sb_Kalkulationsjahr"));
     m_jahr->setToolTip(QStringLiteral("Kalkulationsjahr"));

@@ -10,8 +10,8 @@
 #include "ui/print/sheetpreview.h"
 #include "ui/shell/dbm_f.h"
 #include "ui/shell/documentsession.h"
-#include "ui/shell/mainmenubar.h"
 #include "ui/shell/helpwindow.h"
+#include "ui/shell/mainmenubar.h"
 #include "ui/update/update_fr.h"
 #include "widgets/balloon.h"
 #include "widgets/buttonenter.h"
@@ -150,8 +150,7 @@ void Tf_Menue::connectDocumentCommands()
     MainMenuBar *menu = m_menuBar;
     DocumentSession *session = m_session;
     onEvent(menu->a_Neu(), &QAction::triggered, session, [session] { session->newDocument(); });
-    onEvent(menu->a_Oeffnen(), &QAction::triggered, session,
-            [session] { session->openChosen(); });
+    onEvent(menu->a_Oeffnen(), &QAction::triggered, session, [session] { session->openChosen(); });
     onEvent(menu->a_Speichern(), &QAction::triggered, session, [session] { session->save(); });
     onEvent(menu->a_SpeichernUnter(), &QAction::triggered, session,
             [session] { session->saveAs(); });
@@ -163,11 +162,11 @@ void Tf_Menue::connectDocumentCommands()
             [session] { session->renameEmployee(); });
     onEvent(menu->a_MitarbeiterEntfernen(), &QAction::triggered, session,
             [session] { session->removeEmployee(); });
-    connect(menu, &MainMenuBar::employeeChosen, session,
-            [session](int index) { ErrorReport::guarded([&] { session->chooseEmployee(index); }); });
-    connect(menu, &MainMenuBar::recentFileChosen, session, [session](const QString &path) {
-        ErrorReport::guarded([&] { session->open(path); });
+    connect(menu, &MainMenuBar::employeeChosen, session, [session](int index) {
+        ErrorReport::guarded([&] { session->chooseEmployee(index); });
     });
+    connect(menu, &MainMenuBar::recentFileChosen, session,
+            [session](const QString &path) { ErrorReport::guarded([&] { session->open(path); }); });
     connect(menu, &MainMenuBar::yearChosen, session,
             [session](int year) { ErrorReport::guarded([&] { session->chooseYear(year); }); });
     // another employee or document shown, another year: as if the page were entered
@@ -261,9 +260,8 @@ void Tf_Menue::stp_GesamtChange()
 
 void Tf_Menue::enterVacationPage()
 {
-    const QDate end = m_session->setsVacationEnd()
-                          ? QDate(m_session->calculationYear(), 12, 31)
-                          : m_urlaub->dtp_U_beschaeftigt_bis()->date();
+    const QDate end = m_session->setsVacationEnd() ? QDate(m_session->calculationYear(), 12, 31)
+                                                   : m_urlaub->dtp_U_beschaeftigt_bis()->date();
     m_urlaub->showPeriodUntil(end);
     m_session->acceptProgramChanges();
 }

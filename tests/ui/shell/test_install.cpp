@@ -168,7 +168,8 @@ void TestInstall::desktop_entry_starts_the_installed_program()
              QFileInfo(installed(kProgram)).absoluteFilePath());
     // a double-click on a document hands it over
     QVERIFY(entry.contains(QStringLiteral(" %f\n")));
-    QCOMPARE(entryValue(entry, QStringLiteral("MimeType")), QStringLiteral("application/x-tarvolo;"));
+    QCOMPARE(entryValue(entry, QStringLiteral("MimeType")),
+             QStringLiteral("application/x-tarvolo;"));
 }
 
 void TestInstall::saved_document_has_its_mime_type()
@@ -181,7 +182,8 @@ void TestInstall::saved_document_has_its_mime_type()
     QTemporaryDir data;
     QVERIFY(data.isValid());
     QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("mime/packages"))));
-    QVERIFY(QFile::copy(installed(kMimeType), data.filePath(QStringLiteral("mime/packages/tarvolo.xml"))));
+    QVERIFY(QFile::copy(installed(kMimeType),
+                        data.filePath(QStringLiteral("mime/packages/tarvolo.xml"))));
     const testsupport::ProcessRun made =
         testsupport::runBounded(update, {data.filePath(QStringLiteral("mime"))}, 60000);
     QVERIFY2(made.ok(), made.output().constData());
