@@ -12,6 +12,7 @@
 #include "widgets/textquestion.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -448,6 +450,11 @@ void DocumentSession::offerRecoveryCopy()
     const QStringList copies = RecoveryCopy::leftovers(folder);
     if (copies.isEmpty())
         return;
+    // the question stands over the window once the window manager has placed it
+    QDeadlineTimer placed(1000);
+    while (m_window->windowHandle() && !m_window->windowHandle()->isExposed() &&
+           !placed.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     const auto answer = MessageBoxes::show(
         m_window, {QMessageBox::Question, kCaption,
                    QStringLiteral("Tarvolo wurde nicht ordnungsgemäß beendet. Soll die "

@@ -174,7 +174,23 @@ void Tf_Menue::connectDocumentCommands()
         if (m_pager->currentIndex() == PageUrlaub)
             enterVacationPage();
     };
-    connect(session, &DocumentSession::pagesRestored, this, reenter);
+    connect(session, &DocumentSession::pagesRestored, this, [this, reenter] {
+        // the focus where entering the page puts it, not in the field restored last
+        switch (m_pager->currentIndex()) {
+        case PageAusfall:
+            m_gkf->focusFirstInput();
+            break;
+        case PageStundenlohn:
+            m_slb->focusFirstInput();
+            break;
+        case PageUrlaub:
+            m_urlaub->focusFirstInput();
+            break;
+        default:
+            break;
+        }
+        reenter();
+    });
     connect(session, &DocumentSession::calculationYearChanged, this, reenter);
 }
 
