@@ -73,6 +73,13 @@ DocumentSession::~DocumentSession()
     qApp->removeEventFilter(this);
 }
 
+void DocumentSession::setCompanyPage(std::function<PageContent()> content,
+                                     std::function<void(const PageContent &)> restore)
+{
+    m_companyContent = std::move(content);
+    m_companyRestore = std::move(restore);
+}
+
 void DocumentSession::start()
 {
     // the fresh pages are what a new employee starts with
@@ -80,6 +87,9 @@ void DocumentSession::start()
     m_templates.hourly = m_pages.hourly->content();
     m_templates.vacation = m_pages.vacation->content();
     m_templates.company.page = QStringLiteral("betrieb");
+    if (m_companyContent)
+        m_templates.company = m_companyContent();
+    m_document.company = m_templates.company;
     acceptProgramChanges();
     updateRecentFiles();
     offerRecoveryCopy();
@@ -91,6 +101,8 @@ BusinessYear DocumentSession::businessYear() const
 {
     BusinessYear year = m_document;
     year.employees[m_current] = shownEmployee();
+    if (m_companyContent)
+        year.company = m_companyContent();
     return year;
 }
 
@@ -124,6 +136,7 @@ BusinessYear DocumentSession::freshDocument() const
     BusinessYear year;
     year.year = m_settings.now().date().year();
     year.employees = {freshEmployee(QStringLiteral("Mitarbeiter 1"))};
+    year.company = m_templates.company;
     return year;
 }
 
@@ -131,6 +144,8 @@ QList<PageContent> DocumentSession::typedInputs() const
 {
     QList<PageContent> pages{m_pages.downtime->content(), m_pages.hourly->content(),
                              m_pages.vacation->content()};
+    if (m_companyContent)
+        pages << m_companyContent();
     for (PageContent &page : pages) {
         page.results.clear();
         page.hints.clear();
@@ -175,6 +190,12 @@ void DocumentSession::showDocument(const BusinessYear &year, const QString &path
     m_pages.downtime->setCalculationYear(m_document.year);
     m_pages.hourly->setCalculationYear(m_document.year);
     showEmployee(0);
+    if (m_companyRestore) {
+        m_restoring = true;
+        m_companyRestore(m_document.company);
+        m_restoring = false;
+        updateEmployees(); // with the company page as restored
+    }
     Q_EMIT calculationYearChanged(m_document.year);
     acceptProgramChanges();
     setModified(modified);

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class DowntimePage;
 class HourlyRatePage;
@@ -39,6 +40,12 @@ public:
     DocumentSession(const StartupSettings &settings, DocumentPages pages, MainMenuBar *menu,
                     QWidget *window);
     ~DocumentSession() override;
+
+    // The company page, once there is one: content hands out what it holds (saved with the
+    // document, compared to tell the user's changes), restore shows a document's. Set before
+    // start().
+    void setCompanyPage(std::function<PageContent()> content,
+                        std::function<void(const PageContent &)> restore);
 
     // Once the windows exist: takes the fresh pages as the templates of a new employee, offers
     // a copy a crashed program left, then opens the file of the command line.
@@ -115,6 +122,8 @@ private:
     DocumentPages m_pages;
     MainMenuBar *m_menu;
     QWidget *m_window;
+    std::function<PageContent()> m_companyContent;
+    std::function<void(const PageContent &)> m_companyRestore;
     DocumentTemplates m_templates;
     BusinessYear m_document; // the employee shown is kept by the pages themselves
     QList<bool> m_keepsEnd;  // per employee: its vacation period keeps its end date

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMimeData>
 #include <QProcess>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void changed_document_asks_before_it_goes();
     void switching_employees_keeps_what_was_typed();
     void command_line_file_is_opened();
+    void dropped_file_opens_after_the_question();
     void vacation_end_set_only_for_a_new_calculation();
     void recovery_after_a_killed_program();
 
@@ -400,6 +402,37 @@ void TestDocuments::command_line_file_is_opened()
     QCOMPARE(gui.find<QComboBox>(QStringLiteral("cb_Mitarbeiter"))->currentText(),
              QStringLiteral("Müller"));
     QVERIFY(MessageBoxes::shown().isEmpty());
+}
+
+void TestDocuments::dropped_file_opens_after_the_question()
+{
+    const QString path = m_dir.filePath(QStringLiteral("Gezogen.tarvolo"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(
+            DocumentFormat::write(testsupport::filledYear(testsupport::documentTemplates(), 1)));
+    }
+    Gui gui(testsupport::quietSettings());
+    Tf_Menue *m = gui.menue();
+    gui.enter(QStringLiteral("le_GKF_Wochenstunden"), QStringLiteral("38,5"));
+    QTRY_VERIFY(m->isWindowModified());
+
+    // dropped onto a field, which would otherwise take the file's name as text
+    QWidget *field = gui.find(QStringLiteral("le_GKF_Arbeitstage"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(field->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(field, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(field->rect().center()), Qt::CopyAction, &data, Qt::LeftButton, {});
+    MessageBoxes::setNextAnswer(QMessageBox::Discard);
+    QApplication::sendEvent(field, &drop);
+    QTRY_COMPARE(m->windowTitle(), QStringLiteral("Gezogen.tarvolo[*] – Tarvolo"));
+    QCOMPARE(MessageBoxes::shown().last().buttons,
+             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Arbeitstage")), QStringLiteral("5,00"));
+    QVERIFY(!m->isWindowModified());
 }
 
 void TestDocuments::vacation_end_set_only_for_a_new_calculation()
