@@ -140,16 +140,24 @@ BusinessYear DocumentSession::freshDocument() const
     return year;
 }
 
-QList<PageContent> DocumentSession::typedInputs() const
+QList<PageContent> DocumentSession::typedInputs(bool shownOnly) const
 {
-    QList<PageContent> pages{m_pages.downtime->content(), m_pages.hourly->content(),
-                             m_pages.vacation->content()};
-    if (m_companyContent)
-        pages << m_companyContent();
-    for (PageContent &page : pages) {
+    const auto inputsOf = [](PageContent page) {
         page.results.clear();
         page.hints.clear();
-    }
+        return page;
+    };
+    // a page not shown keeps what was seen of it: only the page shown takes keystrokes
+    const auto seen = [&](int i, const QWidget *page, auto content) {
+        return shownOnly && !page->isVisible() && i < m_seen.size() ? m_seen.at(i)
+                                                                    : inputsOf(content());
+    };
+    QList<PageContent> pages{
+        seen(0, m_pages.downtime, [this] { return m_pages.downtime->content(); }),
+        seen(1, m_pages.hourly, [this] { return m_pages.hourly->content(); }),
+        seen(2, m_pages.vacation, [this] { return m_pages.vacation->content(); })};
+    if (m_companyContent)
+        pages << inputsOf(m_companyContent());
     return pages;
 }
 
@@ -212,11 +220,11 @@ void DocumentSession::acceptProgramChanges()
     m_seen = typedInputs();
 }
 
-void DocumentSession::checkForUserChange()
+void DocumentSession::checkForUserChange(bool shownOnly)
 {
     if (m_restoring || m_seen.isEmpty())
         return;
-    QList<PageContent> inputs = typedInputs();
+    QList<PageContent> inputs = typedInputs(shownOnly);
     if (inputs == m_seen)
         return;
     m_seen = std::move(inputs);
@@ -509,7 +517,7 @@ bool DocumentSession::eventFilter(QObject *watched, QEvent *event)
             m_checkPending = true;
             QTimer::singleShot(0, this, [this] {
                 m_checkPending = false;
-                checkForUserChange();
+                checkForUserChange(true);
             });
         }
         break;

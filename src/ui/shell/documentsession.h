@@ -97,7 +97,8 @@ protected:
 
 private:
     // The pages' inputs (periods and calendar included): what the user can change.
-    QList<PageContent> typedInputs() const;
+    // shownOnly: the pages not shown as last seen (after a keystroke or a click).
+    QList<PageContent> typedInputs(bool shownOnly = false) const;
     Employee shownEmployee() const;
     Employee freshEmployee(const QString &name) const;
     void storeShownEmployee();
@@ -105,7 +106,7 @@ private:
     // Shows a whole document; keepsEnd: its vacation periods keep their dates.
     void showDocument(const BusinessYear &year, const QString &path, bool modified, bool keepsEnd);
     BusinessYear freshDocument() const;
-    void checkForUserChange();
+    void checkForUserChange(bool shownOnly = false);
     void setModified(bool modified);
     void updateTitle();
     void updateEmployees();
