@@ -15,10 +15,13 @@ std::optional<QString> TextQuestion::ask(QWidget *parent, const TextRequest &req
 {
     if (g_answerer)
         return g_answerer(request);
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent, request.caption, request.label,
-                                               QLineEdit::Normal, request.proposal, &ok);
-    if (!ok)
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(request.caption);
+    dialog.setLabelText(request.label);
+    dialog.setTextValue(request.proposal);
+    // wide enough that the title bar shows the whole caption
+    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(request.caption) * 2 + 80);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
