@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QMimeData>
 #include <QProcess>
 #include <QSpinBox>
@@ -106,6 +107,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void round_trip_through_a_real_file();
+    void failed_save_keeps_the_change_mark();
     void bad_file_is_refused_and_window_unchanged_data();
     void bad_file_is_refused_and_window_unchanged();
     void changed_document_asks_before_it_goes_data();
@@ -183,6 +185,25 @@ void TestDocuments::round_trip_through_a_real_file()
     QVERIFY(QTest::qWaitForWindowActive(m));
     gui.press(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(readAll(path), saved);
+    // the file heads "Zuletzt geöffnet"
+    QCOMPARE(m->menuBar()->m_Zuletzt()->actions().value(0)->data().toString(), path);
+}
+
+void TestDocuments::failed_save_keeps_the_change_mark()
+{
+    Gui gui(testsupport::quietSettings());
+    Tf_Menue *m = gui.menue();
+    gui.enter(QStringLiteral("le_GKF_Wochenstunden"), QStringLiteral("38,5"));
+    QTRY_VERIFY(m->isWindowModified());
+    const QString path = m_dir.filePath(QStringLiteral("kein Ordner/Betrieb.tarvolo"));
+    answerFileDialogs(path);
+    MessageBoxes::setNextAnswer(QMessageBox::Ok);
+    m->menuBar()->a_Speichern()->trigger();
+    QCOMPARE(MessageBoxes::shown().last().icon, QMessageBox::Critical);
+    QVERIFY2(MessageBoxes::shown().last().text.contains(QStringLiteral("Betrieb.tarvolo")),
+             qPrintable(MessageBoxes::shown().last().text));
+    QVERIFY(m->isWindowModified());
+    QCOMPARE(m->windowTitle(), QStringLiteral("Tarvolo[*]"));
 }
 
 void TestDocuments::bad_file_is_refused_and_window_unchanged_data()
