@@ -55,7 +55,7 @@ MainMenuBar::MainMenuBar(int year, QWidget *parent) : QMenuBar(parent)
                           QStringLiteral("&Umbenennen…"), "edit-rename");
     m_entfernen = action(m_mitarbeiterMenu, "a_MitarbeiterEntfernen", QStringLiteral("&Entfernen"),
                          "list-remove");
-    m_employeesStart = m_mitarbeiterMenu->addSeparator();
+    m_mitarbeiterMenu->addSeparator(); // the employees follow
 
     auto *corner = new QWidget(this);
     auto *row = new QHBoxLayout(corner);
@@ -109,7 +109,8 @@ void MainMenuBar::showEmployees(const QStringList &names, int current)
     }
     qDeleteAll(m_employeeActions);
     m_employeeActions.clear();
-    auto *group = new QActionGroup(m_mitarbeiterMenu);
+    delete m_employeeGroup;
+    m_employeeGroup = new QActionGroup(m_mitarbeiterMenu);
     for (int i = 0; i < names.size(); ++i) {
         // a name is shown as it is: a "&" in it is no mnemonic
         QString text = names.at(i);
@@ -117,7 +118,7 @@ void MainMenuBar::showEmployees(const QStringList &names, int current)
         QAction *a = m_mitarbeiterMenu->addAction(text);
         a->setCheckable(true);
         a->setChecked(i == current);
-        a->setActionGroup(group);
+        a->setActionGroup(m_employeeGroup);
         connect(a, &QAction::triggered, this, [this, i] { Q_EMIT employeeChosen(i); });
         m_employeeActions << a;
     }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QAction;
+class QActionGroup;
 class QComboBox;
 class QMenu;
 class QSpinBox;
@@ -57,8 +58,8 @@ private:
     QMenu *m_datei;
     QMenu *m_zuletzt;
     QMenu *m_mitarbeiterMenu;
-    QAction *m_employeesStart; // the separator above the list of employees
     QList<QAction *> m_employeeActions;
+    QActionGroup *m_employeeGroup = nullptr;
     QComboBox *m_mitarbeiter;
     QSpinBox *m_jahr;
 };
