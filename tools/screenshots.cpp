@@ -4,11 +4,15 @@
 #include "ui/pages/downtimepage.h"
 #include "ui/pages/holidaydialog.h"
 #include "ui/print/calculationsheet.h"
+#include "ui/shell/documentsession.h"
+#include "ui/shell/mainmenubar.h"
 #include "ui/shell/menue_f.h"
 #include "ui/shell/startup.h"
+#include "widgets/filedialogs.h"
 #include "widgets/messageboxes.h"
 #include "widgets/sectionbox.h"
 #include "widgets/tabpager.h"
+#include "widgets/textquestion.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -100,6 +104,32 @@ void fillVacationExample(Tf_Menue *menue)
         b->click();
 }
 
+// A business year of two employees saved to a file: the menu bar with the employee switch and
+// the calculation year, the second employee's hourly page shown.
+QImage documentPicture(Tf_Menue *menue, const QDir &folder)
+{
+    TextQuestion::setAnswerer([](const TextRequest &request) -> std::optional<QString> {
+        return request.proposal == u"Mitarbeiter 1" ? QStringLiteral("Müller")
+                                                    : QStringLiteral("Schulz");
+    });
+    menue->menuBar()->a_MitarbeiterUmbenennen()->trigger();
+    menue->menuBar()->a_MitarbeiterNeu()->trigger();
+    TextQuestion::setAnswerer({});
+    // the sheet's preview had the focus: fields leave only in the active window
+    menue->activateWindow();
+    QTest::qWaitForWindowActive(menue);
+    menue->stp_Gesamt()->selectPage(Tf_Menue::PageStundenlohn);
+    enter(menue, "le_SLB_Bruttolohn", QStringLiteral("2650"));
+    enter(menue, "le_SLB_Wochenstunden", QStringLiteral("39"));
+    enter(menue, "le_SLB_Sozial_P", QStringLiteral("21"));
+    const QString file = folder.filePath(
+        QStringLiteral("Betrieb %1.tarvolo").arg(menue->documentSession()->calculationYear()));
+    FileDialogs::setAnswerer([file](const SaveFileRequest &) { return file; });
+    menue->menuBar()->a_Speichern()->trigger();
+    FileDialogs::setAnswerer({});
+    return rendered(menue);
+}
+
 // The holiday calendar opened from the page "Ausfallfaktoren", for a state the user picks.
 QImage holidayDialogPicture(Tf_Menue *menue)
 {
@@ -172,6 +202,10 @@ int main(int argc, char *argv[])
     StartupSettings settings = StartupSettings::defaults();
     settings.programFile = QString::fromLocal8Bit(argv[1]);
     settings.startUpdateCheck = false;
+    // the saved example, its recovery copy and the recent files stay out of the user's folders
+    QTemporaryDir documents;
+    settings.recoveryFolder = documents.filePath(QStringLiteral("state"));
+    settings.recentFilesFile = documents.filePath(QStringLiteral("zuletzt.json"));
     const QDir pictures(QString::fromLocal8Bit(argv[2]));
     const QDir frames(QString::fromLocal8Bit(argv[3]));
     QDir().mkpath(pictures.absolutePath());
@@ -200,6 +234,7 @@ int main(int argc, char *argv[])
         shots.append({QStringLiteral("feiertage_eines_jahres"), holidayDialogPicture(menue)});
         if (!saveSheetPicture(menue, pictures))
             rc = 1;
+        shots.append({QStringLiteral("kalkulation"), documentPicture(menue, documents.path())});
 
         Tdlg_about *about = startup->dlg_about();
         menue->p_About();
@@ -232,7 +267,8 @@ int main(int argc, char *argv[])
             }
         }
     }
-    // the windows go with the process, as in the program itself
+    // the windows go with the process, as in the program itself; quick_exit leaves the folder
+    documents.remove();
     std::fflush(nullptr);
     std::quick_exit(rc);
 }

@@ -59,6 +59,11 @@ public:
     // The focus on the first input, as on entering the page.
     void focusFirstInput();
 
+    // The year the page calculates for: the minimum-wage and trainee lines take the rates in
+    // force then. The menu bar's calculation year, else the year of the clock.
+    void setCalculationYear(int year);
+    int calculationYear() const;
+
 protected:
     // Enter in an input field moves on like Tab.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -134,6 +139,7 @@ private:
     std::array<QLabel *, 4> m_rowLabels{};
     NumberEdit *m_verrechnungssatz;
     bool m_inExit = false;
+    int m_calculationYear = 0; // 0: the year of the clock
     // the label shown beside each field
     QHash<const QWidget *, QString> m_labels;
 };

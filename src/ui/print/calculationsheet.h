@@ -32,6 +32,7 @@ struct SheetSection
 struct SheetContent
 {
     QString pageName; // "Ausfallfaktoren"
+    QString employee; // the employee the page belongs to; empty: none named
     QList<SheetSection> sections;
     QStringList hints;
 };
