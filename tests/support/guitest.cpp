@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QTimer>
 
 namespace testsupport {
 
@@ -161,6 +162,29 @@ void Gui::clickCaption(const QString &box)
 bool Gui::waitForUpdateCheck(int timeoutMs)
 {
     return QTest::qWaitFor([this] { return m_updateDone; }, timeoutMs);
+}
+
+bool whileModal(const std::function<void()> &trigger, const std::function<void(QWidget *)> &check)
+{
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || seen)
+            return;
+        seen = true;
+        if (!QTest::qWaitForWindowActive(modal))
+            qWarning("%s not active", qPrintable(modal->objectName()));
+        // the first layout pass and the window manager's placement come after the show
+        QTest::qWait(50);
+        check(modal);
+        modal->close();
+    });
+    poll.start(20);
+    trigger();
+    const bool came = QTest::qWaitFor([&] { return seen; }, 10000);
+    poll.stop();
+    return came;
 }
 
 } // namespace testsupport

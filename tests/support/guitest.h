@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 class Tf_Menue;
@@ -66,5 +67,10 @@ private:
 
 // The objectName of the control with the keyboard focus, empty when none has it.
 QString focusName();
+
+// Runs trigger, which opens a modal window (waiting in it, or not); check sees that window once
+// it is active and laid out, and the window is closed afterwards. False when no modal window came
+// within 10 s.
+bool whileModal(const std::function<void()> &trigger, const std::function<void(QWidget *)> &check);
 
 } // namespace testsupport

@@ -185,28 +185,6 @@ QStringList problemsOfWindow(QWidget *window)
     return problems;
 }
 
-// Runs trigger, which opens a modal window (waiting in it, or not); check sees that window, which
-// is closed afterwards.
-void whileModal(const std::function<void()> &trigger, const std::function<void(QWidget *)> &check)
-{
-    bool seen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || seen)
-            return;
-        seen = true;
-        if (!QTest::qWaitForWindowActive(modal))
-            qWarning("%s not active", qPrintable(modal->objectName()));
-        check(modal);
-        modal->close();
-    });
-    poll.start(20);
-    trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(seen, 10000);
-    poll.stop();
-}
-
 // The accessibility events raised while a test runs.
 QList<QPair<QAccessible::Event, QString>> &events()
 {
@@ -277,24 +255,26 @@ void TestAccessibility::every_control_has_a_name_of_its_own()
         break;
     case Window::Holidays:
         gui.clickCaption(QStringLiteral("gb_GKF_Feiertage"));
-        whileModal([&] { gui.click(QStringLiteral("sb_GKF_Feiertagskalender")); }, checkModal);
+        QVERIFY(testsupport::whileModal(
+            [&] { gui.click(QStringLiteral("sb_GKF_Feiertagskalender")); }, checkModal));
         break;
     case Window::Preview:
-        whileModal([&] { QTest::keyClick(gui.menue(), Qt::Key_P, Qt::ControlModifier); },
-                   checkModal);
+        QVERIFY(testsupport::whileModal(
+            [&] { QTest::keyClick(gui.menue(), Qt::Key_P, Qt::ControlModifier); }, checkModal));
         break;
     case Window::Wizard:
         gui.clickTab(Tf_Menue::PageUpdate);
-        whileModal([&] { gui.click(QStringLiteral("b_Neue_Version")); }, checkModal);
+        QVERIFY(testsupport::whileModal([&] { gui.click(QStringLiteral("b_Neue_Version")); },
+                                        checkModal));
         break;
     case Window::About:
-        whileModal(
+        QVERIFY(testsupport::whileModal(
             [&] {
                 StatusBar *bar = gui.menue()->osb_Statusbar();
                 QTest::mouseClick(bar, Qt::LeftButton, {},
                                   bar->panel(StatusBar::Info)->geometry().center());
             },
-            checkModal);
+            checkModal));
         break;
     case Window::Help: {
         QTest::keyClick(gui.menue(), Qt::Key_F1);

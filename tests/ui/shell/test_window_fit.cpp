@@ -34,28 +34,6 @@ QString outside(const QWidget *w)
     return text;
 }
 
-// Runs trigger, which opens a modal window and waits in it; check sees that window, which is
-// closed afterwards.
-void whileModal(const std::function<void()> &trigger, const std::function<void(QWidget *)> &check)
-{
-    bool seen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || seen)
-            return;
-        seen = true;
-        // the first layout pass and the window manager's placement come after the show
-        QTest::qWait(50);
-        check(modal);
-        modal->close();
-    });
-    poll.start(20);
-    trigger();
-    poll.stop();
-    QVERIFY(seen);
-}
-
 } // namespace
 
 class TestWindowFit : public QObject
@@ -119,7 +97,7 @@ void TestWindowFit::holiday_dialog_fits_after_choosing_a_state_with_regional_hol
 void TestWindowFit::about_dialog_fits()
 {
     Gui gui(testsupport::quietSettings());
-    whileModal(
+    QVERIFY(testsupport::whileModal(
         [&] {
             StatusBar *bar = gui.menue()->osb_Statusbar();
             QTest::mouseClick(bar, Qt::LeftButton, {},
@@ -128,7 +106,7 @@ void TestWindowFit::about_dialog_fits()
         [](QWidget *about) {
             QCOMPARE(about->size(), QSize(667, 368));
             QVERIFY2(outside(about).isEmpty(), qPrintable(outside(about)));
-        });
+        }));
 }
 
 void TestWindowFit::update_wizard_fits()
@@ -138,18 +116,19 @@ void TestWindowFit::update_wizard_fits()
     if (!gui.find<TabPager>(QStringLiteral("stp_Gesamt"))->isTabVisible(Tf_Menue::PageUpdate))
         QTest::keyClick(gui.menue(), Qt::Key_U, Qt::ControlModifier);
     gui.clickTab(Tf_Menue::PageUpdate);
-    whileModal(
+    QVERIFY(testsupport::whileModal(
         [&] { gui.click(QStringLiteral("b_Neue_Version")); },
-        [](QWidget *wizard) { QVERIFY2(outside(wizard).isEmpty(), qPrintable(outside(wizard))); });
+        [](QWidget *wizard) { QVERIFY2(outside(wizard).isEmpty(), qPrintable(outside(wizard))); }));
 }
 
 void TestWindowFit::print_preview_fits()
 {
     Gui gui(testsupport::quietSettings());
-    whileModal([&] { QTest::keyClick(gui.menue(), Qt::Key_P, Qt::ControlModifier); },
-               [](QWidget *preview) {
-                   QVERIFY2(outside(preview).isEmpty(), qPrintable(outside(preview)));
-               });
+    QVERIFY(testsupport::whileModal(
+        [&] { QTest::keyClick(gui.menue(), Qt::Key_P, Qt::ControlModifier); },
+        [](QWidget *preview) {
+            QVERIFY2(outside(preview).isEmpty(), qPrintable(outside(preview)));
+        }));
 }
 
 // Every section open and the results shown with a state's calendar line: where the window cannot
