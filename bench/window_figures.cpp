@@ -3,8 +3,8 @@
 #include "figures.h"
 
 #include "ui/about/about_dlg.h"
-#include "ui/about/screenshot_page.h"
-#include "ui/pages/page_gkf.h"
+#include "ui/about/screenshotpage.h"
+#include "ui/pages/downtimepage.h"
 #include "ui/shell/menue_f.h"
 #include "ui/shell/startup.h"
 #include "widgets/messageboxes.h"

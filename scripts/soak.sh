@@ -7,7 +7,7 @@ set -u
 build=${1:?build folder}
 rounds=${2:-200}
 jobs=${3:-2}
-tests='^test_(aboutdialog|feedback_dialog|feedback_page|screenshot|video|video_teardown|downtime_page|hourly_page|numberedit|vacation_page)$'
+tests='^test_(aboutdialog|feedback_dialog|feedback_page|screenshot|video|video_teardown|downtime_page|hourly_page|numberedit|page_input_check|page_content|vacation_page)$'
 
 cd "$build" || exit 2
 start=$(date +%s)

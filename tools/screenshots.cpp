@@ -1,8 +1,8 @@
 // Renders the main window's pages and the about dialog offscreen into PNG pictures, and the
 // frames of the help video made from them.
 #include "ui/about/about_dlg.h"
+#include "ui/pages/downtimepage.h"
 #include "ui/pages/holidaydialog.h"
-#include "ui/pages/page_gkf.h"
 #include "ui/print/calculationsheet.h"
 #include "ui/shell/menue_f.h"
 #include "ui/shell/startup.h"

@@ -198,6 +198,14 @@ void NumberEdit::focusOutEvent(QFocusEvent *event)
     Q_EMIT exited();
 }
 
+void NumberEdit::enterAndLeave(const QString &text)
+{
+    setNumberText(text);
+    if (m_role == Role::Input && !isReadOnly())
+        formatOnLeave();
+    Q_EMIT exited();
+}
+
 void NumberEdit::formatOnLeave()
 {
     setNumberText(text().trimmed().isEmpty() ? QStringLiteral("0") : text());

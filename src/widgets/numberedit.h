@@ -22,6 +22,9 @@ public:
     // Sets a text as the program does: shown with the field's decimals.
     void setNumberText(const QString &text);
     void setNumber(double value);
+    // Sets a text as the user types it and leaves the field: changed while it changes, then
+    // formatted as on leaving (empty shows zero, the range applies) and reported as an exit.
+    void enterAndLeave(const QString &text);
 
     double lenient() const;    // f_Zahl of the text
     double strict() const;     // strict reading; throws calc::ConversionError

@@ -1,10 +1,10 @@
 #include "ui/about/about_dlg.h"
 
 #include "core/folders.h"
-#include "ui/about/about_pager.h"
-#include "ui/about/program_page.h"
-#include "ui/about/screenshot_page.h"
-#include "ui/about/video_page.h"
+#include "ui/about/aboutpager.h"
+#include "ui/about/programinfopage.h"
+#include "ui/about/screenshotpage.h"
+#include "ui/about/videopage.h"
 #include "widgets/errorreport.h"
 
 #include <QComboBox>

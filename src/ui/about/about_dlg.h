@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/settings.h"
-#include "ui/about/feedback_page.h"
-#include "ui/about/program_page.h"
+#include "ui/about/feedbackpage.h"
+#include "ui/about/programinfopage.h"
 
 #include <QDialog>
 

@@ -1,109 +1,77 @@
 #include "ui/print/pagesheets.h"
 
-#include "widgets/numberedit.h"
+#include "calc/numbers.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QGroupBox>
-#include <QLabel>
+#include <QDate>
 
 namespace {
 
-// The page's controls, looked up by name; a control the page does not have is left out.
-class PageReader
+// The items of a page's content, by the names the page gives them; an item the content does
+// not hold is left out.
+class ContentReader
 {
 public:
-    explicit PageReader(const QWidget *page) : m_page(page) {}
+    explicit ContentReader(const PageContent &content) : m_content(content) {}
 
-    NumberEdit *field(const char *name) const
+    const ContentItem *item(const char *name) const
     {
-        return m_page->findChild<NumberEdit *>(QLatin1String(name));
+        return m_content.find(QString::fromLatin1(name));
     }
 
-    // The label standing for a control: the one whose buddy it is, else the one of that name.
-    QString labelOf(const QWidget *control, const char *labelName = nullptr) const
-    {
-        if (labelName) {
-            if (const auto *label = m_page->findChild<QLabel *>(QLatin1String(labelName)))
-                return label->text();
-        }
-        for (const QLabel *label : m_page->findChildren<QLabel *>()) {
-            if (label->buddy() == control)
-                return withoutMnemonic(label->text());
-        }
-        return QString();
-    }
+    QString value(const char *name) const { return m_content.value(QString::fromLatin1(name)); }
 
-    QString caption(const char *boxName) const
+    QString labelOf(const char *name) const
     {
-        const auto *box = m_page->findChild<QGroupBox *>(QLatin1String(boxName));
-        return box ? withoutMnemonic(box->title()) : QString();
+        const ContentItem *i = item(name);
+        return i ? i->label : QString();
     }
 
     bool holdsValue(std::initializer_list<const char *> names) const
     {
         for (const char *name : names) {
-            if (const NumberEdit *e = field(name); e && e->lenient() > 0)
+            if (const ContentItem *i = item(name); i && calc::f_Zahl(i->value.toStdString()) > 0)
                 return true;
         }
         return false;
     }
 
-    // An input row; nothing when the page has no such field.
-    void input(QList<SheetRow> &rows, const char *name, const char *labelName = nullptr) const
+    // An input row; nothing when the content has no such item.
+    void input(QList<SheetRow> &rows, const char *name) const
     {
-        if (const NumberEdit *e = field(name))
-            rows.append({labelOf(e, labelName), {e->text()}, QString(), false});
+        if (const ContentItem *i = item(name))
+            rows.append({i->label, {i->value}, QString(), false});
     }
 
-    void result(QList<SheetRow> &rows, const char *name, const QString &formula,
-                const char *labelName = nullptr) const
+    void result(QList<SheetRow> &rows, const char *name, const QString &formula) const
     {
-        if (const NumberEdit *e = field(name))
-            rows.append({labelOf(e, labelName), {e->text()}, formula, true});
+        if (const ContentItem *i = item(name))
+            rows.append({i->label, {i->value}, formula, true});
     }
 
-    // The hints: the texts of the page's hint labels that say something.
-    QStringList hints(std::initializer_list<const char *> names) const
+    // The hints as shown, in the page's order.
+    QStringList hints() const
     {
         QStringList texts;
-        for (const char *name : names) {
-            const auto *label = m_page->findChild<QLabel *>(QLatin1String(name));
-            if (label && !label->text().trimmed().isEmpty())
-                texts << label->text().trimmed();
-        }
+        for (const ContentItem &hint : m_content.hints)
+            texts << hint.value;
         return texts;
     }
 
-    template <typename T> T *control(const char *name) const
-    {
-        return m_page->findChild<T *>(QLatin1String(name));
-    }
-
 private:
-    static QString withoutMnemonic(QString text)
-    {
-        text.replace(QLatin1String("&&"), QLatin1String("\x01"));
-        text.remove(QLatin1Char('&'));
-        text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-        return text;
-    }
-
-    const QWidget *m_page;
+    const PageContent &m_content;
 };
 
 } // namespace
 
 namespace PageSheets {
 
-SheetContent downtime(const QWidget *page)
+SheetContent downtime(const PageContent &page)
 {
-    const PageReader p(page);
+    const ContentReader p(page);
     SheetContent sheet;
     sheet.pageName = QStringLiteral("Ausfallfaktoren");
 
-    SheetSection arbeitszeit{p.caption("gb_GKF_Arbeitszeit"), {}, {}};
+    SheetSection arbeitszeit{p.labelOf("gb_GKF_Arbeitszeit"), {}, {}};
     p.input(arbeitszeit.rows, "le_GKF_Wochenstunden");
     p.input(arbeitszeit.rows, "le_GKF_Arbeitstage");
     p.result(arbeitszeit.rows, "le_GKF_Stunden_Tag",
@@ -111,30 +79,29 @@ SheetContent downtime(const QWidget *page)
     sheet.sections << arbeitszeit;
 
     if (p.holdsValue({"le_GKF_Urlaubstage", "le_GKF_Krank"})) {
-        SheetSection urlaub{p.caption("gb_GKF_Urlaub"), {}, {}};
+        SheetSection urlaub{p.labelOf("gb_GKF_Urlaub"), {}, {}};
         p.input(urlaub.rows, "le_GKF_Urlaubstage");
         p.input(urlaub.rows, "le_GKF_Krank");
         sheet.sections << urlaub;
     }
     if (p.holdsValue({"le_GKF_Schulwochen", "le_GKF_Schultage"})) {
-        SheetSection schule{p.caption("gb_GKF_Schule"), {}, {}};
+        SheetSection schule{p.labelOf("gb_GKF_Schule"), {}, {}};
         p.input(schule.rows, "le_GKF_Schulwochen");
         p.input(schule.rows, "le_GKF_Schultage");
         sheet.sections << schule;
     }
-    const auto *state = p.control<QComboBox>("cb_GKF_Bundesland");
-    const QString stateText = state ? state->currentText().trimmed() : QString();
+    const QString stateText = p.value("cb_GKF_Bundesland").trimmed();
     if (!stateText.isEmpty() || p.holdsValue({"le_GKF_Feiertage"})) {
-        SheetSection feiertage{p.caption("gb_GKF_Feiertage"), {}, {}};
+        SheetSection feiertage{p.labelOf("gb_GKF_Feiertage"), {}, {}};
         if (!stateText.isEmpty())
-            feiertage.rows.append({p.labelOf(state), {stateText}, QString(), false});
+            feiertage.rows.append({p.labelOf("cb_GKF_Bundesland"), {stateText}, QString(), false});
         p.input(feiertage.rows, "le_GKF_Feiertage");
         p.result(feiertage.rows, "le_GKF_Feiertage_Stunden",
                  QStringLiteral("Feiertage mal Stunden pro Tag"));
         sheet.sections << feiertage;
     }
 
-    SheetSection ergebnis{p.caption("gb_GKF_Ergebnis"), {}, {}};
+    SheetSection ergebnis{p.labelOf("gb_GKF_Ergebnis"), {}, {}};
     p.result(ergebnis.rows, "le_GKF_Gesamtstunden",
              QStringLiteral("Stunden pro Woche mal 52 Wochen: alle bezahlten Stunden des Jahres"));
     p.result(ergebnis.rows, "le_GKF_Produktiv_Urlaub",
@@ -161,41 +128,32 @@ SheetContent downtime(const QWidget *page)
     return sheet;
 }
 
-SheetContent hourlyRate(const QWidget *page)
+SheetContent hourlyRate(const PageContent &page)
 {
-    const PageReader p(page);
+    const ContentReader p(page);
     SheetContent sheet;
     sheet.pageName = QStringLiteral("Stundenlohnberechnung");
 
     SheetSection lohn{QStringLiteral("Stundenlohn"), {}, {}};
-    p.input(lohn.rows, "le_SLB_Bruttolohn", "l_SLB_Bruttolohn");
-    p.input(lohn.rows, "le_SLB_Wochenstunden", "l_SLB_Wochenstunden");
+    p.input(lohn.rows, "le_SLB_Bruttolohn");
+    p.input(lohn.rows, "le_SLB_Wochenstunden");
     p.result(lohn.rows, "le_SLB_Stundenlohn",
              QStringLiteral("Bruttolohn geteilt durch die Arbeitsstunden eines Monats "
-                            "(Wochenarbeitsstunden mal 52 Wochen geteilt durch 12 Monate)"),
-             "l_SLB_Stundenlohn");
+                            "(Wochenarbeitsstunden mal 52 Wochen geteilt durch 12 Monate)"));
     sheet.sections << lohn;
 
     // the column heads as the page shows them, and only the rows that hold a value
-    const auto *euroHead = p.control<QLabel>("Label1");
-    const auto *prozentHead = p.control<QLabel>("Label2");
-    SheetSection zuschlaege{QStringLiteral("Zuschläge"),
-                            {euroHead ? euroHead->text() : QStringLiteral("Euro"),
-                             prozentHead ? prozentHead->text() : QStringLiteral("%")},
-                            {}};
+    SheetSection zuschlaege{
+        QStringLiteral("Zuschläge"), {QStringLiteral("Euro"), QStringLiteral("%")}, {}};
     for (const char *row : {"Ausfall", "Sozial", "Sach", "Gewinn"}) {
         const QByteArray base = QByteArrayLiteral("le_SLB_") + row;
         const QByteArray euroName = base + "_E";
         const QByteArray prozentName = base + "_P";
-        const QByteArray labelName = QByteArrayLiteral("l_SLB_") + row;
-        const NumberEdit *euro = p.field(euroName.constData());
-        const NumberEdit *prozent = p.field(prozentName.constData());
+        const ContentItem *euro = p.item(euroName.constData());
+        const ContentItem *prozent = p.item(prozentName.constData());
         if (!euro || !prozent || !p.holdsValue({euroName.constData(), prozentName.constData()}))
             continue;
-        zuschlaege.rows.append({p.labelOf(euro, labelName.constData()),
-                                {euro->text(), prozent->text()},
-                                QString(),
-                                false});
+        zuschlaege.rows.append({euro->label, {euro->value, prozent->value}, QString(), false});
     }
     if (!zuschlaege.rows.isEmpty())
         sheet.sections << zuschlaege;
@@ -204,17 +162,16 @@ SheetContent hourlyRate(const QWidget *page)
     p.result(satz.rows, "le_SLB_Verrechnungssatz",
              QStringLiteral("Stundenlohn plus alle Euro-Beträge plus für jeden Prozentsatz "
                             "Stundenlohn mal Prozentsatz geteilt durch 100; jeder Prozentsatz "
-                            "bezieht sich allein auf den Stundenlohn"),
-             "l_SLB_Verrechnungssatz");
+                            "bezieht sich allein auf den Stundenlohn"));
     sheet.sections << satz;
 
-    sheet.hints = p.hints({"l_SLB_Mindestlohn"});
+    sheet.hints = p.hints();
     return sheet;
 }
 
-SheetContent vacation(const QWidget *page)
+SheetContent vacation(const PageContent &page)
 {
-    const PageReader p(page);
+    const ContentReader p(page);
     SheetContent sheet;
     sheet.pageName = QStringLiteral("Urlaub");
 
@@ -223,13 +180,18 @@ SheetContent vacation(const QWidget *page)
     p.input(eingaben.rows, "le_U_SollTage");
     p.input(eingaben.rows, "le_U_IstTage_MA");
     for (const char *name : {"dtp_U_Start", "dtp_U_beschaeftigt_bis"}) {
-        if (const auto *date = p.control<QDateEdit>(name))
-            eingaben.rows.append({p.labelOf(date), {date->text()}, QString(), false});
+        // the date as the page shows it
+        if (const ContentItem *date = p.item(name))
+            eingaben.rows.append({date->label,
+                                  {QDate::fromString(date->value, Qt::ISODate)
+                                       .toString(QStringLiteral("dd.MM.yyyy"))},
+                                  QString(),
+                                  false});
     }
-    if (const auto *schwerb = p.control<QAbstractButton>("cb_U_Schwerb"))
+    if (const ContentItem *schwerb = p.item("cb_U_Schwerb"))
         eingaben.rows.append(
-            {schwerb->text(),
-             {schwerb->isChecked() ? QStringLiteral("ja") : QStringLiteral("nein")},
+            {schwerb->label,
+             {schwerb->value == QLatin1String("1") ? QStringLiteral("ja") : QStringLiteral("nein")},
              QString(),
              false});
     sheet.sections << eingaben;
@@ -248,7 +210,7 @@ SheetContent vacation(const QWidget *page)
              QStringLiteral("Summe der Zeiträume, die mit dem Plus-Knopf übernommen wurden"));
     sheet.sections << ergebnis;
 
-    sheet.hints = p.hints({"l_U_Mindesturlaub"});
+    sheet.hints = p.hints();
     return sheet;
 }
 

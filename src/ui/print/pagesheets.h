@@ -1,16 +1,15 @@
 #pragma once
 
+#include "core/pagecontent.h"
 #include "ui/print/calculationsheet.h"
 
-class QWidget;
-
-// What each calculator page shows, read from its controls by their names: the labels and shown
-// texts of the inputs (only the sections that hold values), the results with how they come
-// about, and the page's hints that are not empty.
+// What each calculator page shows, made from its content: the labels and shown texts of the
+// inputs (only the sections that hold values), the results with how they come about, and the
+// page's hints.
 namespace PageSheets {
 
-SheetContent downtime(const QWidget *page);
-SheetContent hourlyRate(const QWidget *page);
-SheetContent vacation(const QWidget *page);
+SheetContent downtime(const PageContent &page);
+SheetContent hourlyRate(const PageContent &page);
+SheetContent vacation(const PageContent &page);
 
 } // namespace PageSheets

@@ -2,9 +2,9 @@
 
 #include "core/fileversion.h"
 #include "ui/about/about_dlg.h"
-#include "ui/pages/page_gkf.h"
-#include "ui/pages/page_slb.h"
-#include "ui/pages/page_urlaub.h"
+#include "ui/pages/downtimepage.h"
+#include "ui/pages/hourlyratepage.h"
+#include "ui/pages/vacationpage.h"
 #include "ui/print/calculationsheet.h"
 #include "ui/print/pagesheets.h"
 #include "ui/print/sheetpreview.h"
@@ -14,7 +14,6 @@
 #include "widgets/balloon.h"
 #include "widgets/buttonenter.h"
 #include "widgets/errorreport.h"
-#include "widgets/numberedit.h"
 #include "widgets/programicon.h"
 #include "widgets/statusbar.h"
 #include "widgets/tabpager.h"
@@ -22,7 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
+#include <QDate>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QShortcut>
@@ -182,25 +181,19 @@ void Tf_Menue::stp_GesamtChange()
     FlagClearer clearer{m_gkf->cb_GKF_Seitenwechsel()};
     switch (m_pager->currentIndex()) {
     case PageStundenlohn:
-        m_slb->le_SLB_Bruttolohn()->setFocus(Qt::OtherFocusReason);
-        if (m_gkf->le_GKF_Wochenstunden()->strict() > 0)
-            m_slb->takeWeeklyHours(m_gkf->le_GKF_Wochenstunden()->text());
+        m_slb->focusFirstInput();
+        if (const QString hours = m_gkf->weeklyHoursToHandOver(); !hours.isEmpty())
+            m_slb->takeWeeklyHours(hours);
         break;
     case PageAusfall:
-        m_gkf->le_GKF_Wochenstunden()->setFocus(Qt::OtherFocusReason);
-        if (m_slb->le_SLB_Wochenstunden()->strict() > 0)
-            m_gkf->le_GKF_Wochenstunden()->setNumberText(m_slb->le_SLB_Wochenstunden()->text());
+        m_gkf->focusFirstInput();
+        if (const QString hours = m_slb->weeklyHoursToHandOver(); !hours.isEmpty())
+            m_gkf->takeWeeklyHours(hours);
         break;
-    case PageUrlaub: {
-        m_urlaub->le_U_Standard()->setFocus(Qt::OtherFocusReason);
-        const QDate end(m_settings.now().date().year(), 12, 31);
-        // a changed date recounts the months through its change handler; count them once
-        if (m_urlaub->dtp_U_beschaeftigt_bis()->date() == end)
-            m_urlaub->p_Monat_berechnen();
-        else
-            m_urlaub->dtp_U_beschaeftigt_bis()->setDate(end);
+    case PageUrlaub:
+        m_urlaub->focusFirstInput();
+        m_urlaub->showPeriodUntil(QDate(m_settings.now().date().year(), 12, 31));
         break;
-    }
     default:
         break;
     }
@@ -253,13 +246,13 @@ CalculationSheet Tf_Menue::calculationSheet(int page) const
     SheetContent content;
     switch (page) {
     case PageAusfall:
-        content = PageSheets::downtime(m_gkf);
+        content = PageSheets::downtime(m_gkf->content());
         break;
     case PageStundenlohn:
-        content = PageSheets::hourlyRate(m_slb);
+        content = PageSheets::hourlyRate(m_slb->content());
         break;
     default:
-        content = PageSheets::vacation(m_urlaub);
+        content = PageSheets::vacation(m_urlaub->content());
         break;
     }
     return CalculationSheet(std::move(content), m_settings.now().date(),

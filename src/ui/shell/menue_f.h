@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/settings.h"
-#include "ui/about/program_page.h"
+#include "ui/about/programinfopage.h"
 #include "widgets/inputcheck.h"
 
 #include <QStringList>
@@ -52,29 +52,12 @@ public:
     Tfr_update *fr_update1() const { return m_update; }
     QAction *a_Update() const { return m_aUpdate; }
     QAction *a_Drucken() const { return m_aDrucken; }
-    Tf_dbm *f_dbm() const { return m_dbm; }
-    Tdlg_about *dlg_about() const { return m_about; }
-    const StartupSettings &settings() const { return m_settings; }
 
     bool p_Eingabe_Prüfen(NumberEdit *kEdit, double doFraglich, double doUnmöglich);
 
-    // Handlers.
     void FormCreate();
-    void FormShow();
-    void stp_GesamtChanging(int fromPage, int toPage);
-    void stp_GesamtChange();
-    void a_UpdateExecute();
-    // Ctrl+P and the printer buttons: the print preview of the current calculator page's sheet.
-    void a_DruckenExecute();
     // The calculation sheet of a calculator page as it stands, dated by the program's clock.
     CalculationSheet calculationSheet(int page) const;
-    void osb_StatusbarClick(const QPoint &pos);
-    // The downtime page's surcharge, carried to "Stundenlohnberechnung" by the user's click.
-    void p_Zuschlag_uebernehmen(const QString &zuschlag);
-    // Every help request passes here: the help window opens at its contents; the result
-    // (CallHelp) lets the request go on to the topic.
-    bool FormHelp(HelpCommand command, int data);
-    void requestHelp(HelpCommand command, int data = 0);
     // The help window, once the first help request has created it.
     HelpWindow *helpWindow() const { return m_help; }
 
@@ -96,6 +79,21 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Handlers.
+    void FormShow();
+    void stp_GesamtChanging(int fromPage, int toPage);
+    void stp_GesamtChange();
+    void a_UpdateExecute();
+    // Ctrl+P and the printer buttons: the print preview of the current calculator page's sheet.
+    void a_DruckenExecute();
+    void osb_StatusbarClick(const QPoint &pos);
+    // The downtime page's surcharge, carried to "Stundenlohnberechnung" by the user's click.
+    void p_Zuschlag_uebernehmen(const QString &zuschlag);
+    // Every help request passes here: the help window opens at its contents; the result
+    // (CallHelp) lets the request go on to the topic.
+    bool FormHelp(HelpCommand command, int data);
+    void requestHelp(HelpCommand command, int data = 0);
+
     const StartupSettings &m_settings;
     InputCheck m_check;
     TabPager *m_pager;

@@ -21,34 +21,31 @@ Startup::Startup(StartupSettings settings, QObject *parent)
 Startup::~Startup()
 {
     // Only tests tear the start-up down (the program leaves with quick_exit): the check is
-    // stopped and waited for, so that nothing it reports reaches a window that is gone.
-    stopUpdateCheck();
-    delete m_about;
-    delete m_dbm;
-    delete m_selcomp;
-    delete m_menue;
+    // stopped and waited for before the windows go, so that nothing it reports reaches a window
+    // that is gone.
+    m_updateThread.reset();
 }
 
 void Startup::create()
 {
     QApplication::setApplicationName(QStringLiteral("Tarvolo"));
     useGermanLanguage();
-    m_menue = new Tf_Menue(m_settings);
+    m_menue = std::make_unique<Tf_Menue>(m_settings);
     m_menue->setUpdateCheckStarter([this] { startUpdateCheck(); });
     m_menue->FormCreate();
     m_menue->show(); // runs FormShow before the other windows exist
-    m_selcomp = new Tselcomp();
-    m_dbm = new Tf_dbm(m_settings);
+    m_selcomp = std::make_unique<Tselcomp>();
+    m_dbm = std::make_unique<Tf_dbm>(m_settings);
     m_dbm->setUpdateFrame(m_menue->fr_update1());
     m_menue->fr_update1()->setUpdateComponent(m_dbm->wu_Update(), m_settings.updateReportUrl);
     if (m_updateThread) {
         // still waiting in its first step: the event loop has not run yet
-        m_dbm->listenTo(m_updateThread);
+        m_dbm->listenTo(m_updateThread.get());
         m_updateThread->setComponent(m_dbm->wu_Update());
     }
-    m_about = new Tdlg_about(m_settings);
-    m_about->setMainWindow(m_menue);
-    m_menue->setComponents(m_dbm, m_about);
+    m_about = std::make_unique<Tdlg_about>(m_settings);
+    m_about->setMainWindow(m_menue.get());
+    m_menue->setComponents(m_dbm.get(), m_about.get());
     m_about->stp_Wunsch()->setMailComponents(m_dbm->IdSMTP1(), m_dbm->IdMessage1());
 }
 
@@ -56,30 +53,32 @@ void Startup::startUpdateCheck()
 {
     if (m_updateThread || !m_settings.startUpdateCheck)
         return; // one check per run
-    m_updateThread = new TUpdateThread;
+    m_updateThread.reset(new TUpdateThread);
+    TUpdateThread *check = m_updateThread.get();
     // The first step empties Update Info and waits for it. The GUI thread serves it from its
     // event loop, after create() has made f_dbm and handed over its update component.
-    connect(m_updateThread, &TUpdateThread::checkStarting, m_menue->fr_update1(),
-            &Tfr_update::clearInfo, Qt::BlockingQueuedConnection);
-    connect(m_updateThread, &TUpdateThread::checkEnded, m_menue, &Tf_Menue::updateCheckEnded);
-    connect(m_updateThread, &TUpdateThread::checkEnded, this, &Startup::updateCheckFinished);
-    m_updateThread->start();
+    connect(check, &TUpdateThread::checkStarting, m_menue->fr_update1(), &Tfr_update::clearInfo,
+            Qt::BlockingQueuedConnection);
+    connect(check, &TUpdateThread::checkEnded, m_menue.get(), &Tf_Menue::updateCheckEnded);
+    connect(check, &TUpdateThread::checkEnded, this, &Startup::updateCheckFinished);
+    check->start();
 }
 
-void Startup::stopUpdateCheck()
+void Startup::StopUpdateCheck::operator()(TUpdateThread *check) const
 {
-    TUpdateThread *check = m_updateThread;
-    if (!check)
-        return;
     check->requestInterruption();
     // a running transfer ends within about a second; meanwhile serve the check's first
     // step, should it still wait for the GUI thread
     QDeadlineTimer limit(kStopWaitMs);
     while (!check->wait(10) && !limit.hasExpired())
         QCoreApplication::processEvents();
-    // still running (never seen): leave it to itself; it reaches no window once they are gone
-    if (check->isFinished())
+    if (check->isFinished()) {
         delete check;
+        return;
+    }
+    // still running (never seen): left to itself, it reaches no window once they are gone;
+    // Qt deletes it on the GUI thread after it has ended
+    QObject::connect(check, &QThread::finished, check, &QObject::deleteLater);
 }
 
 void Startup::runProgram(StartupSettings settings)

@@ -3,6 +3,7 @@
 #include "core/settings.h"
 
 #include <QObject>
+#include <memory>
 
 class Tf_Menue;
 class Tselcomp;
@@ -26,12 +27,12 @@ public:
     [[noreturn]] static void runProgram(StartupSettings settings);
 
     const StartupSettings &settings() const { return m_settings; }
-    Tf_Menue *f_Menue() const { return m_menue; }
-    Tselcomp *selcomp() const { return m_selcomp; }
-    Tf_dbm *f_dbm() const { return m_dbm; }
-    Tdlg_about *dlg_about() const { return m_about; }
+    Tf_Menue *f_Menue() const { return m_menue.get(); }
+    Tselcomp *selcomp() const { return m_selcomp.get(); }
+    Tf_dbm *f_dbm() const { return m_dbm.get(); }
+    Tdlg_about *dlg_about() const { return m_about.get(); }
     // The update check's thread, once the main window has started it.
-    TUpdateThread *updateThread() const { return m_updateThread; }
+    TUpdateThread *updateThread() const { return m_updateThread.get(); }
 
 Q_SIGNALS:
     void updateCheckFinished(bool newVersion);
@@ -40,13 +41,23 @@ private:
     // How long tear-down waits for a stopped update check.
     static constexpr int kStopWaitMs = 5000;
 
+    // The owner's end of the update check: asks the thread to stop and waits at most
+    // kStopWaitMs, serving the GUI thread's events meanwhile (the check's first step may wait
+    // for them). A thread that has ended is deleted; one still running is never destroyed while
+    // it runs: it is left to itself and deletes itself once it ends.
+    struct StopUpdateCheck
+    {
+        void operator()(TUpdateThread *check) const;
+    };
+
     void startUpdateCheck();
-    void stopUpdateCheck();
 
     StartupSettings m_settings;
-    Tf_Menue *m_menue = nullptr;
-    Tselcomp *m_selcomp = nullptr;
-    Tf_dbm *m_dbm = nullptr;
-    Tdlg_about *m_about = nullptr;
-    TUpdateThread *m_updateThread = nullptr; // no parent: never destroyed while it runs
+    // destroyed in reverse order: the about dialog first, the main window last
+    std::unique_ptr<Tf_Menue> m_menue;
+    std::unique_ptr<Tselcomp> m_selcomp;
+    std::unique_ptr<Tf_dbm> m_dbm;
+    std::unique_ptr<Tdlg_about> m_about;
+    // no parent: never destroyed while it runs; stopped before the windows go
+    std::unique_ptr<TUpdateThread, StopUpdateCheck> m_updateThread;
 };

@@ -1,8 +1,8 @@
 #include "about_helpers.h"
 #include "ui/about/about_dlg.h"
-#include "ui/about/about_pager.h"
-#include "ui/about/program_page.h"
-#include "ui/about/screenshot_page.h"
+#include "ui/about/aboutpager.h"
+#include "ui/about/programinfopage.h"
+#include "ui/about/screenshotpage.h"
 #include "widgets/picturebox.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "support/guitest.h"
 #include "support/smtppeer.h"
 #include "ui/about/about_dlg.h"
-#include "ui/about/feedback_page.h"
+#include "ui/about/feedbackpage.h"
 #include "widgets/messageboxes.h"
 
 #include <QCheckBox>

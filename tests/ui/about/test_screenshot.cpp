@@ -1,6 +1,6 @@
 #include "about_helpers.h"
 #include "ui/about/about_dlg.h"
-#include "ui/about/screenshot_page.h"
+#include "ui/about/screenshotpage.h"
 #include "widgets/messageboxes.h"
 #include "widgets/picturebox.h"
 

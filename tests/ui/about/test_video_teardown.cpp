@@ -1,6 +1,6 @@
 #include "about_helpers.h"
 #include "ui/about/about_dlg.h"
-#include "ui/about/video_page.h"
+#include "ui/about/videopage.h"
 #include "widgets/messageboxes.h"
 
 #include <QMediaPlayer>

@@ -1,3 +1,4 @@
+#include "support/examples.h"
 #include "support/guitest.h"
 #include "ui/print/calculationsheet.h"
 #include "ui/shell/menue_f.h"
@@ -28,44 +29,9 @@ using testsupport::Gui;
 
 namespace {
 
-// The worked examples, typed as the user does.
-void fillDowntime(Gui &gui)
-{
-    gui.enter(QStringLiteral("le_GKF_Wochenstunden"), QStringLiteral("40"));
-    gui.enter(QStringLiteral("le_GKF_Arbeitstage"), QStringLiteral("5"));
-    gui.clickCaption(QStringLiteral("gb_GKF_Urlaub"));
-    gui.enter(QStringLiteral("le_GKF_Urlaubstage"), QStringLiteral("30"));
-    gui.enter(QStringLiteral("le_GKF_Krank"), QStringLiteral("10"));
-    gui.clickCaption(QStringLiteral("gb_GKF_Feiertage"));
-    // Berlin has the example's ten holidays
-    gui.typeInto(QStringLiteral("cb_GKF_Bundesland"), QStringLiteral("Berlin"));
-    gui.enter(QStringLiteral("le_GKF_verrechnet"), QStringLiteral("30"));
-    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), QStringLiteral("10,0"));
-    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Ausfallfaktor")), QStringLiteral("39,4"));
-}
-
-void fillHourlyRate(Gui &gui)
-{
-    gui.menue()->stp_Gesamt()->selectPage(Tf_Menue::PageStundenlohn);
-    gui.enter(QStringLiteral("le_SLB_Bruttolohn"), QStringLiteral("3000"));
-    gui.enter(QStringLiteral("le_SLB_Wochenstunden"), QStringLiteral("40"));
-    gui.enter(QStringLiteral("le_SLB_Sozial_P"), QStringLiteral("20"));
-    gui.enter(QStringLiteral("le_SLB_Sach_E"), QStringLiteral("2,5"));
-    QCOMPARE(gui.textOf(QStringLiteral("le_SLB_Stundenlohn")), QStringLiteral("17,31"));
-    QCOMPARE(gui.textOf(QStringLiteral("le_SLB_Verrechnungssatz")), QStringLiteral("23,27"));
-}
-
-void fillVacation(Gui &gui)
-{
-    gui.menue()->stp_Gesamt()->selectPage(Tf_Menue::PageUrlaub);
-    gui.enter(QStringLiteral("le_U_Standard"), QStringLiteral("30"));
-    gui.enter(QStringLiteral("le_U_SollTage"), QStringLiteral("5"));
-    gui.enter(QStringLiteral("le_U_IstTage_MA"), QStringLiteral("3"));
-    // hired on 27 March of the clock's year; the page entry set the end to 31 December
-    gui.find<QDateEdit>(QStringLiteral("dtp_U_Start"))->setDate(QDate(2026, 3, 27));
-    gui.click(QStringLiteral("b_Berechnen"));
-    QCOMPARE(gui.textOf(QStringLiteral("le_U_Anspruch")), QStringLiteral("13,50"));
-}
+using examples::fillDowntime;
+using examples::fillHourlyRate;
+using examples::fillVacation;
 
 // A wage below the minimum wage of the clock's date (13,90 € from 1.1.2026) brings up its hint.
 void fillHourlyRateBelowMinimum(Gui &gui)
@@ -449,8 +415,13 @@ void TestCalculationSheet::nothing_to_print_on_the_update_page()
     gui.menue()->stp_Gesamt()->selectPage(Tf_Menue::PageUpdate);
     QCOMPARE(gui.menue()->stp_Gesamt()->currentIndex(), int(Tf_Menue::PageUpdate));
     QVERIFY(!print->isEnabled());
-    const bool opened =
-        withPreview([&] { gui.menue()->a_DruckenExecute(); }, [](QPrintPreviewDialog *) {});
+    // even when the action is triggered there, the page "Update" has no sheet
+    const bool opened = withPreview(
+        [&] {
+            print->setEnabled(true);
+            print->trigger();
+        },
+        [](QPrintPreviewDialog *) {});
     QVERIFY(!opened);
     gui.menue()->stp_Gesamt()->selectPage(Tf_Menue::PageUrlaub);
     QVERIFY(print->isEnabled());

@@ -1,5 +1,6 @@
+#include "support/examples.h"
 #include "support/guitest.h"
-#include "ui/pages/page_gkf.h"
+#include "ui/pages/downtimepage.h"
 #include "ui/shell/menue_f.h"
 #include "widgets/balloon.h"
 #include "widgets/messageboxes.h"
@@ -244,11 +245,11 @@ void TestDowntimePage::tab_skips_the_result_fields()
 
 void TestDowntimePage::worked_examples_data()
 {
-    QTest::addColumn<QStringList>("inputs"); // W A U K SW ST H V ("" leaves V at 1,0)
-    QTest::addColumn<QStringList>("shown");  // S FS G P R PS N F
+    QTest::addColumn<QStringList>("inputs");          // W A U K SW ST H V ("" leaves V at 1,0)
+    QTest::addColumn<QStringList>("shown");           // S FS G P R PS N F
+    const QStringList &w = examples::kDowntimeInputs; // the shared worked example, no school
     QTest::newRow("40 h, 5 days, 30 vacation, 10 sick, 10 holidays, 30 billed")
-        << QStringList{"40", "5", "30", "10", "0", "0", "10", "30"}
-        << QStringList{"8,00", "80,0", "2080,0", "1680,0", "75,0", "1260,0", "420,0", "39,4"};
+        << QStringList{w[0], w[1], w[2], w[3], "0", "0", w[4], w[5]} << examples::kDowntimeResults;
     QTest::newRow("38,5 h, billed hours left at 1,0")
         << QStringList{"38,5", "5", "28", "12", "0", "0", "12", ""}
         << QStringList{"7,70", "92,4", "2002,0", "1601,6", "2,6", "41,6", "1560,0", "97,9"};

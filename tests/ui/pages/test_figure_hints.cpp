@@ -1,6 +1,7 @@
 // The hints beside the figures: the surcharge that makes up for the downtime factor and its
 // hand-over to the hourly rate, the minimum wage under the hourly wage, and the statutory
 // minimum vacation under the entitlement.
+#include "support/examples.h"
 #include "support/guitest.h"
 #include "ui/shell/menue_f.h"
 #include "widgets/balloon.h"
@@ -93,7 +94,7 @@ void enterDowntime(Gui &gui, const QStringList &in)
         enter(gui, QStringLiteral("le_GKF_verrechnet"), in[5]);
 }
 
-const QStringList kWorkedExample{"40", "5", "30", "10", "10", "30"};
+const QStringList kWorkedExample = examples::kDowntimeInputs;
 
 } // namespace
 
@@ -186,8 +187,8 @@ void TestFigureHints::surcharge_follows_the_downtime_factor_data()
     QTest::addColumn<QStringList>("inputs"); // W A U K H V
     QTest::addColumn<QString>("ausfallfaktor");
     QTest::addColumn<QString>("zuschlag");
-    QTest::newRow("worked example: F 39,4 gives 65,0") << kWorkedExample << "39,4"
-                                                       << "65,0";
+    QTest::newRow("worked example: F 39,4 gives 65,0")
+        << kWorkedExample << examples::kDowntimeFactor << examples::kDowntimeSurcharge;
     QTest::newRow("billed hours left at 1,0: F 97,9")
         << QStringList{"38,5", "5", "28", "12", "12", ""} << "97,9"
         << "4661,9";

@@ -1,6 +1,6 @@
 #include "support/guitest.h"
+#include "ui/pages/downtimepage.h"
 #include "ui/pages/holidaydialog.h"
-#include "ui/pages/page_gkf.h"
 #include "ui/shell/menue_f.h"
 #include "widgets/messageboxes.h"
 #include "widgets/numberedit.h"

@@ -1,5 +1,5 @@
 #include "support/guitest.h"
-#include "ui/pages/page_slb.h"
+#include "ui/pages/hourlyratepage.h"
 #include "ui/shell/menue_f.h"
 #include "widgets/balloon.h"
 #include "widgets/numberedit.h"

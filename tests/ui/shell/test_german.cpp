@@ -2,7 +2,7 @@
 // a question box, a field's context menu, the calendar pop-up.
 #include "support/guitest.h"
 #include "ui/about/about_dlg.h"
-#include "ui/about/feedback_page.h"
+#include "ui/about/feedbackpage.h"
 #include "widgets/messageboxes.h"
 #include "widgets/numberedit.h"
 

@@ -3,7 +3,7 @@
 #include "support/processes.h"
 #include "ui/about/about_dlg.h"
 #include "ui/about/about_helpers.h"
-#include "ui/about/video_page.h"
+#include "ui/about/videopage.h"
 #include "ui/shell/helpwindow.h"
 #include "ui/shell/menue_f.h"
 #include "widgets/statusbar.h"

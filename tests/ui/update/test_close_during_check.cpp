@@ -81,6 +81,8 @@ void TestCloseDuringCheck::closing_the_window_ends_the_program_at_once()
     QCOMPARE(program.exitCode(), 0);
     QVERIFY2(!err.contains(QStringLiteral("QThread")), qPrintable(err));
     QVERIFY2(!err.contains(QStringLiteral("Destroyed")), qPrintable(err));
+    // A check that nothing happens, not a wait for an event: the peer had no time to give up
+    // yet; this short while lets whatever it might still say reach its pipe.
     QTest::qWait(100);
     const QString said = peer.server->output();
     QVERIFY2(!said.contains(serverGaveUp), qPrintable(said));

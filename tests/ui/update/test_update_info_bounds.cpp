@@ -124,7 +124,7 @@ void TestUpdateInfoBounds::huge_texts_stay_bounded_and_the_window_responsive()
     gui.menue()->grab(); // lays out and paints everything shown
     QTest::qWait(200);
     // the pause is reported, not judged (timing belongs to the benchmark); what keeps the GUI
-    // thread free is the bounded text checked below, which the fault did not have
+    // thread free is the bounded text checked below
     qInfo("%d ticks of the 10 ms timer, longest pause %lld ms", beat.ticks, beat.longestGap);
     QVERIFY(beat.ticks > 0);
 

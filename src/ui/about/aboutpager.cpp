@@ -1,4 +1,4 @@
-#include "ui/about/about_pager.h"
+#include "ui/about/aboutpager.h"
 
 #include <QStyleOptionTab>
 #include <QStylePainter>

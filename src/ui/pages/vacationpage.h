@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/pagecontent.h"
 #include "core/settings.h"
 
+#include <QHash>
 #include <QWidget>
 
 class NumberEdit;
 class QCheckBox;
+class QDate;
 class QDateEdit;
 class QLabel;
 class QPushButton;
@@ -34,6 +37,27 @@ public:
     QLabel *l_U_Mindesturlaub() const { return m_mindesturlaub; }
     QToolButton *sb_U_Drucken() const { return m_drucken; }
 
+    // The periods taken over by the plus button, oldest first: each its inputs and its
+    // entitlement as shown (the items of the names in content().inputs and "le_U_Monate",
+    // "le_U_Anspruch"). The sum shown is their sum.
+    const QList<ContentItems> &periods() const { return m_periods; }
+
+    // The page as one value: its inputs as shown in Tab order (dates as ISO dates, the
+    // severe-disability box), its results, the statutory-minimum hint while it says something,
+    // and the periods.
+    PageContent content() const;
+    // Enters the inputs in Tab order as the user types and leaves each field, sets the dates
+    // and the box as the user does, counts the months and computes as on entering the page,
+    // then takes the content's periods as the page's list; the sum follows from them.
+    void restore(const PageContent &content);
+
+    // On entering the page: the period ends on end; a changed date recounts through its change
+    // handler, an unchanged one is counted once.
+    void showPeriodUntil(const QDate &end);
+    // The focus on the first input, as on entering the page.
+    void focusFirstInput();
+
+private:
     // Counts the months of the period, then computes the entitlement.
     void p_Monat_berechnen();
 
@@ -48,7 +72,10 @@ public:
     void sb_U_PlusClick();
     void sb_U_ZwischenablageClick();
 
-private:
+    // The items of the period shown: its inputs, its months and its entitlement.
+    ContentItems shownPeriod() const;
+    // The sum field shows the sum of the periods' entitlements.
+    void showSum();
     void buildLayout();
     void connectHandlers();
     // Missing-value colour for an input holding zero, else the window colour; true when zero.
@@ -72,4 +99,7 @@ private:
     QToolButton *m_zwischenablage;
     QLabel *m_mindesturlaub;
     QToolButton *m_drucken;
+    QList<ContentItems> m_periods;
+    // the label shown above each field
+    QHash<const QWidget *, QString> m_labels;
 };

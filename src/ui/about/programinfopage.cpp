@@ -1,4 +1,4 @@
-#include "ui/about/program_page.h"
+#include "ui/about/programinfopage.h"
 
 #include "widgets/look.h"
 #include "widgets/programicon.h"

@@ -1,7 +1,8 @@
-#include "ui/pages/page_slb.h"
+#include "ui/pages/hourlyratepage.h"
 
 #include "calc/hourly.h"
 #include "calc/minimumwage.h"
+#include "ui/pages/contentitems.h"
 #include "ui/print/printbutton.h"
 #include "widgets/errorreport.h"
 #include "widgets/icons.h"
@@ -72,19 +73,18 @@ HourlyRatePage::HourlyRatePage(InputCheck &check, const StartupSettings &setting
     const struct
     {
         const char *name;
-        Limits euro;
-        Limits prozent;
-    } rows[] = {{"Ausfall", {40, 100}, {80, 100}},
-                {"Sozial", {30, 100}, {25, 100}},
-                {"Sach", {20, 100}, {20, 100}},
-                {"Gewinn", {50, 1000}, {50, 1000}}};
+        checklimits::SurchargeLimits limits;
+    } rows[] = {{"Ausfall", checklimits::downtimeSurcharge},
+                {"Sozial", checklimits::socialCharges},
+                {"Sach", checklimits::materialCosts},
+                {"Gewinn", checklimits::riskAndProfit}};
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const QString base = QStringLiteral("le_SLB_") + QLatin1String(rows[i].name);
         Row &row = m_rows[i];
         row.euro = addInput(new NumberEdit(base + QStringLiteral("_E"), 2));
         row.prozent = addInput(new NumberEdit(base + QStringLiteral("_P"), 1));
-        row.euroLimits = rows[i].euro;
-        row.prozentLimits = rows[i].prozent;
+        row.euroLimits = rows[i].limits.euro;
+        row.prozentLimits = rows[i].limits.percent;
     }
 
     m_verrechnungssatz = new NumberEdit(QStringLiteral("le_SLB_Verrechnungssatz"), 2,
@@ -136,16 +136,22 @@ void HourlyRatePage::buildLayout()
         row.prozent->setFixedWidth(kProzentWidth);
     }
 
+    const auto labelFor = [this](NumberEdit *field, const QString &name, const QString &caption) {
+        m_labels.insert(field, caption);
+        return addLabel(name, caption);
+    };
     int r = 0;
-    grid->addWidget(addLabel(QStringLiteral("l_SLB_Bruttolohn"), QStringLiteral("Bruttolohn")), r,
-                    0);
-    grid->addWidget(m_bruttolohn, r++, 1);
     grid->addWidget(
-        addLabel(QStringLiteral("l_SLB_Wochenstunden"), QStringLiteral("Wochenarbeitsstunden")), r,
+        labelFor(m_bruttolohn, QStringLiteral("l_SLB_Bruttolohn"), QStringLiteral("Bruttolohn")), r,
         0);
+    grid->addWidget(m_bruttolohn, r++, 1);
+    grid->addWidget(labelFor(m_wochenstunden, QStringLiteral("l_SLB_Wochenstunden"),
+                             QStringLiteral("Wochenarbeitsstunden")),
+                    r, 0);
     grid->addWidget(m_wochenstunden, r++, 1);
-    grid->addWidget(addLabel(QStringLiteral("l_SLB_Stundenlohn"), QStringLiteral("Stundenlohn")), r,
-                    0);
+    grid->addWidget(
+        labelFor(m_stundenlohn, QStringLiteral("l_SLB_Stundenlohn"), QStringLiteral("Stundenlohn")),
+        r, 0);
     grid->addWidget(m_stundenlohn, r, 1);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(0);
@@ -169,15 +175,18 @@ void HourlyRatePage::buildLayout()
     const char *rowNames[] = {"l_SLB_Ausfall", "l_SLB_Sozial", "l_SLB_Sach", "l_SLB_Gewinn"};
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         m_rowLabels[i] = addLabel(QLatin1String(rowNames[i]), rowLabels[i]);
+        // both fields of a row stand under the row's label
+        m_labels.insert(m_rows[i].euro, rowLabels[i]);
+        m_labels.insert(m_rows[i].prozent, rowLabels[i]);
         grid->addWidget(m_rowLabels[i], r, 0);
         grid->addWidget(m_rows[i].euro, r, 1);
         grid->addWidget(m_rows[i].prozent, r++, 2, Qt::AlignLeft);
     }
 
     grid->setRowMinimumHeight(r++, 12);
-    grid->addWidget(
-        addLabel(QStringLiteral("l_SLB_Verrechnungssatz"), QStringLiteral("Verrechnungssatz")), r,
-        0);
+    grid->addWidget(labelFor(m_verrechnungssatz, QStringLiteral("l_SLB_Verrechnungssatz"),
+                             QStringLiteral("Verrechnungssatz")),
+                    r, 0);
     grid->addWidget(m_verrechnungssatz, r++, 1);
 
     grid->setRowStretch(r, 1);
@@ -238,9 +247,9 @@ bool HourlyRatePage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool HourlyRatePage::check(NumberEdit *field, Limits limits)
+bool HourlyRatePage::check(NumberEdit *field, CheckLimits limits)
 {
-    return m_check.p_Eingabe_Prüfen(field, limits.fraglich, limits.unmoeglich);
+    return m_check.p_Eingabe_Prüfen(field, limits.doubtful, limits.impossible);
 }
 
 void HourlyRatePage::recomputeWage()
@@ -281,7 +290,7 @@ void HourlyRatePage::le_SLB_BruttolohnExit()
 
 void HourlyRatePage::le_SLB_WochenstundenExit()
 {
-    if (m_check.p_Eingabe_Prüfen(m_wochenstunden, 50, 168))
+    if (check(m_wochenstunden, checklimits::weeklyHours))
         recomputeWage();
 }
 
@@ -384,4 +393,46 @@ void HourlyRatePage::p_Mindestlohn()
     const QDate today = m_settings.now().date();
     m_mindestlohn->setText(QString::fromStdString(calc::minimumWageHint(
         m_stundenlohn->text().toStdString(), {today.year(), today.month(), today.day()})));
+}
+
+PageContent HourlyRatePage::content() const
+{
+    using namespace contentitems;
+    const auto field = [this](const NumberEdit *e) { return number(e, m_labels.value(e)); };
+    PageContent c;
+    c.page = QStringLiteral("stundenlohn");
+    c.inputs = {field(m_bruttolohn), field(m_wochenstunden)};
+    for (const Row &row : m_rows)
+        c.inputs << field(row.euro) << field(row.prozent);
+    c.inputs << contentitems::check(m_nurEinFeld, m_nurEinFeld->text());
+    c.results = {field(m_stundenlohn), field(m_verrechnungssatz)};
+    c.hints = hints({{m_mindestlohn, QString()}});
+    return c;
+}
+
+void HourlyRatePage::restore(const PageContent &content)
+{
+    for (const ContentItem &item : content.inputs) {
+        if (item.name == m_nurEinFeld->objectName())
+            m_nurEinFeld->setChecked(item.value == QLatin1String("1"));
+    }
+    QList<NumberEdit *> fields = {m_bruttolohn, m_wochenstunden};
+    for (const Row &row : m_rows)
+        fields << row.euro << row.prozent;
+    for (const ContentItem &item : content.inputs) {
+        for (NumberEdit *e : fields) {
+            if (e->objectName() == item.name)
+                e->enterAndLeave(item.value);
+        }
+    }
+}
+
+QString HourlyRatePage::weeklyHoursToHandOver() const
+{
+    return m_wochenstunden->strict() > 0 ? m_wochenstunden->text() : QString();
+}
+
+void HourlyRatePage::focusFirstInput()
+{
+    m_bruttolohn->setFocus(Qt::OtherFocusReason);
 }

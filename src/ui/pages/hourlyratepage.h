@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/pagecontent.h"
 #include "core/settings.h"
+#include "ui/pages/checklimits.h"
 
+#include <QHash>
 #include <QWidget>
 #include <array>
 
@@ -30,16 +33,34 @@ public:
     QCheckBox *cb_nur_ein_Feld() const { return m_nurEinFeld; }
     QLabel *l_SLB_Mindestlohn() const { return m_mindestlohn; }
 
+    // The page as one value: its inputs as shown in Tab order (the box "pro Bereich nur Euro
+    // oder %" last), its results and the minimum-wage hint while it says something.
+    PageContent content() const;
+    // Sets the box "pro Bereich nur Euro oder %" first, as its rule governs the rows, then enters
+    // the fields in Tab order as the user types and leaves each one; results and hint follow.
+    void restore(const PageContent &content);
+
     // The weekly hours handed over from the page "Ausfallfaktoren": the hourly wage, and with it
     // the billing rate, follow at once, as when the field is left.
     void takeWeeklyHours(const QString &hours);
+    // The weekly hours handed to the page "Ausfallfaktoren" on a page change: the shown text
+    // while it holds more than zero hours, else empty.
+    QString weeklyHoursToHandOver() const;
+    // The Ausfallfaktoren percentage taken over from the downtime page: set into its field and
+    // handled as if the user had typed it and left the field.
+    void takeOverAusfallProzent(const QString &prozent);
+    // The focus on the first input, as on entering the page.
+    void focusFirstInput();
+
+protected:
+    // Enter in an input field moves on like Tab.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     // Writes the billing rate from the shown hourly wage and the eight surcharge fields.
     void f_Berechnen();
     // Editable look (true), or set aside (false): silver and the value reset to zero.
     void p_bearbeiten(NumberEdit *kEdit, bool boBearbeiten);
-    // The Ausfallfaktoren percentage taken over from the downtime page: set into its field and
-    // handled as if the user had typed it and left the field.
-    void takeOverAusfallProzent(const QString &prozent);
 
     // Handlers.
     void le_SLB_BruttolohnExit();
@@ -58,26 +79,15 @@ public:
     // The minimum-wage hint below the hourly wage, for today's date.
     void p_Mindestlohn();
 
-protected:
-    // Enter in an input field moves on like Tab.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     enum Bereich { Ausfall, Sozial, Sach, Gewinn };
-
-    struct Limits
-    {
-        double fraglich;
-        double unmoeglich;
-    };
 
     // One surcharge row: its Euro and % field and their input-check thresholds.
     struct Row
     {
         NumberEdit *euro = nullptr;
         NumberEdit *prozent = nullptr;
-        Limits euroLimits{};
-        Limits prozentLimits{};
+        CheckLimits euroLimits{};
+        CheckLimits prozentLimits{};
     };
 
     void buildLayout();
@@ -89,7 +99,7 @@ private:
     void recomputeWage();
     void euroExit(Bereich bereich);
     void prozentExit(Bereich bereich);
-    bool check(NumberEdit *field, Limits limits);
+    bool check(NumberEdit *field, CheckLimits limits);
 
     InputCheck &m_check;
     const StartupSettings &m_settings;
@@ -104,4 +114,6 @@ private:
     std::array<QLabel *, 4> m_rowLabels{};
     NumberEdit *m_verrechnungssatz;
     bool m_inExit = false;
+    // the label shown beside each field
+    QHash<const QWidget *, QString> m_labels;
 };

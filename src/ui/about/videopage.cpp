@@ -1,4 +1,4 @@
-#include "ui/about/video_page.h"
+#include "ui/about/videopage.h"
 
 #include "ui/about/video_backend.h"
 #include "widgets/errorreport.h"

@@ -1,7 +1,9 @@
-#include "ui/pages/page_urlaub.h"
+#include "ui/pages/vacationpage.h"
 
+#include "calc/numbers.h"
 #include "calc/statutoryvacation.h"
 #include "calc/vacation.h"
+#include "ui/pages/contentitems.h"
 #include "ui/pages/datefield.h"
 #include "ui/print/printbutton.h"
 #include "widgets/errorreport.h"
@@ -35,9 +37,11 @@ QDate toQDate(const calc::Date &d)
     return QDate(d.year, d.month, d.day);
 }
 
-// The field with its label above it.
-QLayout *labelled(const QString &text, QWidget *field, bool navyLabel = true)
+// The field with its label above it; labels keeps the label's text for the field.
+QLayout *labelled(QHash<const QWidget *, QString> &labels, const QString &text, QWidget *field,
+                  bool navyLabel = true)
 {
+    labels.insert(field, contentitems::withoutMnemonic(text));
     auto *label = new QLabel(text);
     label->setBuddy(field);
     if (navyLabel)
@@ -120,17 +124,17 @@ void VacationPage::buildLayout()
     for (int column : {1, 3})
         grid->setColumnMinimumWidth(column, kSmallButton);
 
-    grid->addLayout(labelled(QStringLiteral("Urlaub (Standard)"), m_standard), 0, 0);
-    grid->addLayout(labelled(QStringLiteral("Arbeitstage/Woche"), m_sollTage), 0, 2);
-    grid->addLayout(labelled(QStringLiteral("Arbeitstage (MA)"), m_istTage), 0, 4);
-    grid->addLayout(labelled(QStringLiteral("eingestellt am"), m_start), 1, 0);
-    grid->addLayout(labelled(QStringLiteral("beschäftigt bis"), m_bis), 1, 2);
-    grid->addLayout(labelled(QStringLiteral("Monate"), m_monate, false), 1, 4);
+    grid->addLayout(labelled(m_labels, QStringLiteral("Urlaub (Standard)"), m_standard), 0, 0);
+    grid->addLayout(labelled(m_labels, QStringLiteral("Arbeitstage/Woche"), m_sollTage), 0, 2);
+    grid->addLayout(labelled(m_labels, QStringLiteral("Arbeitstage (MA)"), m_istTage), 0, 4);
+    grid->addLayout(labelled(m_labels, QStringLiteral("eingestellt am"), m_start), 1, 0);
+    grid->addLayout(labelled(m_labels, QStringLiteral("beschäftigt bis"), m_bis), 1, 2);
+    grid->addLayout(labelled(m_labels, QStringLiteral("Monate"), m_monate, false), 1, 4);
     grid->addWidget(m_schwerb, 2, 2, 1, 3);
     grid->addWidget(m_berechnen, 3, 2);
-    grid->addLayout(labelled(QStringLiteral("Urlaubsanspruch"), m_anspruch), 4, 0);
+    grid->addLayout(labelled(m_labels, QStringLiteral("Urlaubsanspruch"), m_anspruch), 4, 0);
     grid->addWidget(m_plus, 4, 1, Qt::AlignBottom);
-    grid->addLayout(labelled(QStringLiteral("Urlaubsanspruch"), m_summe), 4, 2);
+    grid->addLayout(labelled(m_labels, QStringLiteral("Urlaubsanspruch"), m_summe), 4, 2);
     grid->addWidget(m_zwischenablage, 4, 3, Qt::AlignBottom);
     grid->addWidget(m_drucken, 4, 4, Qt::AlignLeft | Qt::AlignBottom);
     grid->addWidget(m_mindesturlaub, 5, 0, 1, 5);
@@ -237,7 +241,8 @@ void VacationPage::p_Mindesturlaub()
 
 void VacationPage::sb_U_PlusClick()
 {
-    m_summe->setNumber(m_anspruch->strict() + m_summe->strict());
+    m_periods << shownPeriod();
+    showSum();
     const calc::Period next = calc::nextPeriod(toCalc(m_bis->date()));
     m_start->setDate(toQDate(next.start));
     m_bis->setDate(toQDate(next.end));
@@ -246,4 +251,78 @@ void VacationPage::sb_U_PlusClick()
 void VacationPage::sb_U_ZwischenablageClick()
 {
     QGuiApplication::clipboard()->setText(m_anspruch->text());
+}
+
+ContentItems VacationPage::shownPeriod() const
+{
+    ContentItems period = content().inputs;
+    period << contentitems::number(m_monate, m_labels.value(m_monate))
+           << contentitems::number(m_anspruch, m_labels.value(m_anspruch));
+    return period;
+}
+
+void VacationPage::showSum()
+{
+    double sum = 0;
+    for (const ContentItems &period : m_periods) {
+        for (const ContentItem &item : period) {
+            if (item.name == m_anspruch->objectName())
+                sum += calc::strictReading(item.value.toStdString());
+        }
+    }
+    m_summe->setNumber(sum);
+}
+
+PageContent VacationPage::content() const
+{
+    using namespace contentitems;
+    const auto field = [this](const NumberEdit *e) { return number(e, m_labels.value(e)); };
+    PageContent c;
+    c.page = QStringLiteral("urlaub");
+    c.inputs = {field(m_standard),
+                field(m_sollTage),
+                field(m_istTage),
+                date(m_start, m_labels.value(m_start)),
+                date(m_bis, m_labels.value(m_bis)),
+                check(m_schwerb, m_schwerb->text())};
+    c.results = {field(m_monate), field(m_anspruch), field(m_summe)};
+    c.hints = hints({{m_mindesturlaub, QString()}});
+    c.periods = m_periods;
+    return c;
+}
+
+void VacationPage::restore(const PageContent &content)
+{
+    for (const ContentItem &item : content.inputs) {
+        for (NumberEdit *e : {m_standard, m_sollTage, m_istTage}) {
+            if (e->objectName() == item.name)
+                e->enterAndLeave(item.value);
+        }
+        for (QDateEdit *d : {m_start, m_bis}) {
+            const QDate date = QDate::fromString(item.value, Qt::ISODate);
+            // a changed date recounts the months through its change handler
+            if (d->objectName() == item.name && date.isValid())
+                d->setDate(date);
+        }
+        if (item.name == m_schwerb->objectName() &&
+            m_schwerb->isChecked() != (item.value == QLatin1String("1")))
+            m_schwerb->click();
+    }
+    p_Monat_berechnen();
+    m_periods = content.periods;
+    showSum();
+}
+
+void VacationPage::showPeriodUntil(const QDate &end)
+{
+    // a changed date recounts the months through its change handler; count them once
+    if (m_bis->date() == end)
+        p_Monat_berechnen();
+    else
+        m_bis->setDate(end);
+}
+
+void VacationPage::focusFirstInput()
+{
+    m_standard->setFocus(Qt::OtherFocusReason);
 }

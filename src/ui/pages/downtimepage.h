@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/pagecontent.h"
+#include "ui/pages/checklimits.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QWidget>
@@ -44,6 +47,27 @@ public:
     // FormShow: the optional sections and the result box start collapsed.
     void collapseSections();
 
+    // The page as one value: its inputs as shown in Tab order (the sections with their open
+    // state, the chosen state), its results; the page has no hint lines.
+    PageContent content() const;
+    // Enters the inputs of a content in Tab order as the user types and leaves each field, a
+    // section opened through its own handler before its fields and closed through it after
+    // them; the results follow. Items of other names are left out.
+    void restore(const PageContent &content);
+
+    // The weekly hours handed to the hourly-rate page on a page change: the shown text while
+    // it holds more than zero hours, else empty.
+    QString weeklyHoursToHandOver() const;
+    // The weekly hours handed over from the hourly-rate page, set as the program sets a value.
+    void takeWeeklyHours(const QString &hours);
+    // The focus on the first input, as on entering the page.
+    void focusFirstInput();
+
+Q_SIGNALS:
+    // The user asked to carry the surcharge, as shown, over to the hourly-rate page.
+    void zuschlagUebernehmen(const QString &zuschlag);
+
+private:
     // The calculations.
     void Arbeitszeit();
     void Produktivität();
@@ -60,21 +84,27 @@ public:
     void sb_FeiertageUpClick();
     void sb_FeiertageDownClick();
     void sb_GKF_FeiertagskalenderClick();
-    void gb_GKF_UrlaubCheckBoxClick();
-    void gb_GKF_SchuleCheckBoxClick();
-    void gb_GKF_FeiertageCheckBoxClick();
+    // A click on the check box in an optional section's caption (Urlaub, Schule, Feiertage).
+    void sectionCheckBoxClick(SectionBox *box);
     void le_GKF_AusfallfaktorChange();
     void b_GKF_Zuschlag_uebernehmenClick();
 
+    // The input check with the field's thresholds from the table of check limits.
+    bool check(NumberEdit *field, CheckLimits limits);
     QString f_SpinButton(bool boDown, NumberEdit *kEdit, double fWert) const;
     void f_Feld_ausgefüllt(SectionBox *kGroupBox, NumberEdit *kWert1, NumberEdit *kWert2,
                            NumberEdit *kWert3);
 
-Q_SIGNALS:
-    // The user asked to carry the surcharge, as shown, over to the hourly-rate page.
-    void zuschlagUebernehmen(const QString &zuschlag);
+    // An optional section: its box, the control that takes the focus when it opens, and the
+    // fields whose values colour its caption red while it is closed.
+    struct Section
+    {
+        SectionBox *box;
+        QWidget *focus;
+        NumberEdit *fields[2];
+    };
+    const Section *sectionOf(const SectionBox *box) const;
 
-private:
     void buildArbeitszeit();
     void buildUrlaub();
     void buildSchule();
@@ -126,4 +156,7 @@ private:
     // how much the window grew when each open section was opened
     QHash<const SectionBox *, int> m_windowGrowth;
     QToolButton *m_drucken = nullptr;
+    Section m_sections[3]{};
+    // the label shown beside each field and the state box
+    QHash<const QWidget *, QString> m_labels;
 };

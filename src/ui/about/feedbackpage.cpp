@@ -1,4 +1,4 @@
-#include "ui/about/feedback_page.h"
+#include "ui/about/feedbackpage.h"
 
 #include "net/mailcomponents.h"
 #include "widgets/blockingwait.h"

@@ -1,4 +1,4 @@
-#include "ui/about/screenshot_page.h"
+#include "ui/about/screenshotpage.h"
 
 #include "core/folders.h"
 #include "core/settings.h"

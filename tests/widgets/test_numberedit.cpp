@@ -1,8 +1,7 @@
-#include "support/guitest.h"
-#include "ui/shell/menue_f.h"
+#include "support/testsettings.h"
 #include "widgets/balloon.h"
 #include "widgets/errorreport.h"
-#include "widgets/messageboxes.h"
+#include "widgets/inputcheck.h"
 #include "widgets/numberedit.h"
 
 #include <QCheckBox>
@@ -11,8 +10,6 @@
 #include <QTest>
 #include <QToolTip>
 #include <QVBoxLayout>
-
-using testsupport::Gui;
 
 namespace {
 
@@ -53,6 +50,7 @@ struct FieldWindow
 
 } // namespace
 
+// The number field and the input check on their own, in a plain window.
 class TestNumberEdit : public QObject
 {
     Q_OBJECT
@@ -72,11 +70,10 @@ private Q_SLOTS:
     void another_window_taking_activation_is_no_exit();
     void input_check_data();
     void input_check();
-    void input_check_is_silent_during_a_page_change();
     void corrected_value_loses_its_balloon_and_turns_green();
     void error_report_text_data();
     void error_report_text();
-    void a_failing_handler_shows_the_error_report_and_goes_on();
+    void input_check_is_silent_while_its_flag_is_set();
 };
 
 void TestNumberEdit::set_text_shows_it_with_the_fields_decimals()
@@ -296,11 +293,12 @@ void TestNumberEdit::input_check()
     QFETCH(QString, style);
     QFETCH(QColor, border);
     QFETCH(bool, focusBack);
-    Gui gui;
-    auto *field = gui.find<NumberEdit>(QStringLiteral("le_GKF_Wochenstunden"));
+    FieldWindow w;
+    InputCheck check;
+    NumberEdit *field = w.two;
     field->setNumberText(value);
-    gui.find(QStringLiteral("stp_Gesamt"))->setFocus(Qt::OtherFocusReason);
-    QCOMPARE(gui.menue()->p_Eingabe_Prüfen(field, 50, 168), result);
+    w.money->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(check.p_Eingabe_Prüfen(field, 50, 168), result);
     Balloon *b = BalloonService::balloonOf(field);
     QCOMPARE(b != nullptr, !balloon.isEmpty());
     if (b) {
@@ -312,26 +310,16 @@ void TestNumberEdit::input_check()
     QCOMPARE(field->hasFocus(), focusBack);
 }
 
-void TestNumberEdit::input_check_is_silent_during_a_page_change()
-{
-    Gui gui;
-    auto *field = gui.find<NumberEdit>(QStringLiteral("le_GKF_Wochenstunden"));
-    field->setNumberText(QStringLiteral("500"));
-    gui.find<QCheckBox>(QStringLiteral("cb_GKF_Seitenwechsel"))->setChecked(true);
-    QCOMPARE(gui.menue()->p_Eingabe_Prüfen(field, 50, 168), false);
-    QVERIFY(!BalloonService::balloonOf(field));
-    QVERIFY(!field->borderColor().isValid());
-}
-
 void TestNumberEdit::corrected_value_loses_its_balloon_and_turns_green()
 {
-    Gui gui;
-    auto *field = gui.find<NumberEdit>(QStringLiteral("le_GKF_Wochenstunden"));
+    FieldWindow w;
+    InputCheck check;
+    NumberEdit *field = w.two;
     field->setNumberText(QStringLiteral("60"));
-    QVERIFY(gui.menue()->p_Eingabe_Prüfen(field, 50, 168));
+    QVERIFY(check.p_Eingabe_Prüfen(field, 50, 168));
     QVERIFY(BalloonService::balloonOf(field));
     field->setNumberText(QStringLiteral("40"));
-    QVERIFY(gui.menue()->p_Eingabe_Prüfen(field, 50, 168));
+    QVERIFY(check.p_Eingabe_Prüfen(field, 50, 168));
     QVERIFY(!BalloonService::balloonOf(field));
     QCOMPARE(field->borderColor(), QColor(0, 128, 0));
 }
@@ -357,20 +345,17 @@ void TestNumberEdit::error_report_text()
     QCOMPARE(ErrorReport::boxText(error), shown);
 }
 
-void TestNumberEdit::a_failing_handler_shows_the_error_report_and_goes_on()
+void TestNumberEdit::input_check_is_silent_while_its_flag_is_set()
 {
-    Gui gui;
-    MessageBoxes::clearShown();
-    MessageBoxes::setNextAnswer(QMessageBox::Ok);
-    bool after = false;
-    ErrorReport::guarded([] { throw calc::ConversionError("abc"); });
-    after = true;
-    QVERIFY(after);
-    QCOMPARE(MessageBoxes::shown().size(), 1);
-    const MessageBoxInfo box = MessageBoxes::shown().first();
-    QCOMPARE(box.caption, QStringLiteral("Tarvolo"));
-    QCOMPARE(box.text, QStringLiteral("'abc' ist kein gültiger Gleitkommawert."));
-    QCOMPARE(box.icon, QMessageBox::Critical);
+    FieldWindow w;
+    QCheckBox flag;
+    InputCheck check;
+    check.setPageChangeFlag(&flag);
+    w.two->setNumberText(QStringLiteral("500"));
+    flag.setChecked(true);
+    QCOMPARE(check.p_Eingabe_Prüfen(w.two, 50, 168), false);
+    QVERIFY(!BalloonService::balloonOf(w.two));
+    QVERIFY(!w.two->borderColor().isValid());
 }
 
 QTEST_MAIN(TestNumberEdit)

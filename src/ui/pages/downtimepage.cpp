@@ -1,7 +1,9 @@
-#include "ui/pages/page_gkf.h"
+#include "ui/pages/downtimepage.h"
 
 #include "calc/downtime.h"
 #include "calc/surcharge.h"
+#include "ui/pages/checklimits.h"
+#include "ui/pages/contentitems.h"
 #include "ui/pages/holidaydialog.h"
 #include "ui/print/printbutton.h"
 #include "widgets/errorreport.h"
@@ -86,6 +88,10 @@ DowntimePage::DowntimePage(InputCheck &check, std::function<QDateTime()> now, QW
     QWidget::setTabOrder(m_feiertage, m_verrechnet);
     QWidget::setTabOrder(m_verrechnet, m_zuschlagUebernehmen);
 
+    m_sections[0] = {m_gbUrlaub, m_urlaubstage, {m_urlaubstage, m_krank}};
+    m_sections[1] = {m_gbSchule, m_schulwochen, {m_schultage, m_schulwochen}};
+    m_sections[2] = {m_gbFeiertage, m_bundesland, {m_feiertage, nullptr}};
+
     connectHandlers();
 }
 
@@ -102,6 +108,7 @@ NumberEdit *DowntimePage::addField(QGridLayout *grid, int row, int column, const
     if (result)
         field->setFocusPolicy(Qt::ClickFocus);
     auto *caption = new QLabel(label);
+    m_labels.insert(field, contentitems::withoutMnemonic(label));
     look::setTextColor(caption, look::navy);
     caption->setBuddy(field);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
@@ -184,6 +191,7 @@ void DowntimePage::buildFeiertage()
     look::setTextColor(m_bundesland->lineEdit(), look::navy,
                        {QPalette::WindowText, QPalette::Text});
     auto *caption = new QLabel(QStringLiteral("Bundesland"));
+    m_labels.insert(m_bundesland, caption->text());
     look::setTextColor(caption, look::navy);
     caption->setBuddy(m_bundesland);
     grid->addWidget(caption, 0, 0);
@@ -321,9 +329,10 @@ void DowntimePage::connectHandlers()
             [this] { sb_GKF_FeiertagskalenderClick(); });
 
     // clicked, not toggled: only the user's clicks, after the box has changed its state
-    onEvent(m_gbUrlaub, &QGroupBox::clicked, this, [this] { gb_GKF_UrlaubCheckBoxClick(); });
-    onEvent(m_gbSchule, &QGroupBox::clicked, this, [this] { gb_GKF_SchuleCheckBoxClick(); });
-    onEvent(m_gbFeiertage, &QGroupBox::clicked, this, [this] { gb_GKF_FeiertageCheckBoxClick(); });
+    for (const Section &section : m_sections) {
+        SectionBox *box = section.box;
+        onEvent(box, &QGroupBox::clicked, this, [this, box] { sectionCheckBoxClick(box); });
+    }
 }
 
 void DowntimePage::collapseSections()
@@ -371,9 +380,14 @@ void DowntimePage::Produktivität()
     put(m_ausfallfaktor, r.ausfallfaktor);
 }
 
+bool DowntimePage::check(NumberEdit *field, CheckLimits limits)
+{
+    return m_check.p_Eingabe_Prüfen(field, limits.doubtful, limits.impossible);
+}
+
 void DowntimePage::le_GKF_WochenstundenExit()
 {
-    if (!m_check.p_Eingabe_Prüfen(m_wochenstunden, 50, 168))
+    if (!check(m_wochenstunden, checklimits::weeklyHours))
         return;
     m_verrechnet->setToolTip(QStringLiteral("Wie viele der ") + m_wochenstunden->text() +
                              QStringLiteral(" Wochenstunden werden an den Kunden verrechnet?"));
@@ -384,7 +398,7 @@ void DowntimePage::le_GKF_WochenstundenExit()
 
 void DowntimePage::le_GKF_ArbeitstageExit()
 {
-    if (!m_check.p_Eingabe_Prüfen(m_arbeitstage, 6, 8))
+    if (!check(m_arbeitstage, checklimits::workingDays))
         return;
     if (m_arbeitstage->text() == QLatin1String("0,00"))
         m_verrechnet->setNumberText(QStringLiteral("0,00"));
@@ -393,24 +407,24 @@ void DowntimePage::le_GKF_ArbeitstageExit()
 
 void DowntimePage::le_GKF_UrlaubstageExit()
 {
-    m_check.p_Eingabe_Prüfen(m_urlaubstage, 40, 366);
+    check(m_urlaubstage, checklimits::vacationDays);
 }
 
 void DowntimePage::le_GKF_KrankExit()
 {
-    m_check.p_Eingabe_Prüfen(m_krank, 120, 366);
+    check(m_krank, checklimits::sickDays);
 }
 
 void DowntimePage::le_GKF_SchulwochenExit(NumberEdit *sender)
 {
     // school weeks and school days exclude each other
-    if (m_check.p_Eingabe_Prüfen(sender, 15, 52) && m_schulwochen->strict() > 0)
+    if (check(sender, checklimits::schoolWeeks) && m_schulwochen->strict() > 0)
         m_schultage->setNumberText(QStringLiteral("0"));
 }
 
 void DowntimePage::le_GKF_SchultageExit()
 {
-    if (m_check.p_Eingabe_Prüfen(m_schultage, 120, 365) && m_schultage->strict() > 0)
+    if (check(m_schultage, checklimits::schoolDays) && m_schultage->strict() > 0)
         m_schulwochen->setNumberText(QStringLiteral("0"));
 }
 
@@ -478,34 +492,24 @@ QString DowntimePage::f_SpinButton(bool boDown, NumberEdit *kEdit, double fWert)
     return QString::fromStdString(calc::f_SpinButton(boDown, utf8(kEdit), fWert));
 }
 
-void DowntimePage::gb_GKF_UrlaubCheckBoxClick()
+const DowntimePage::Section *DowntimePage::sectionOf(const SectionBox *box) const
 {
-    if (m_gbUrlaub->isChecked()) {
-        openSection(m_gbUrlaub, m_urlaubstage);
-        return;
+    for (const Section &section : m_sections) {
+        if (section.box == box)
+            return &section;
     }
-    collapseSection(m_gbUrlaub);
-    f_Feld_ausgefüllt(m_gbUrlaub, m_urlaubstage, m_krank, nullptr);
+    return nullptr;
 }
 
-void DowntimePage::gb_GKF_SchuleCheckBoxClick()
+void DowntimePage::sectionCheckBoxClick(SectionBox *box)
 {
-    if (m_gbSchule->isChecked()) {
-        openSection(m_gbSchule, m_schulwochen);
+    const Section *section = sectionOf(box);
+    if (box->isChecked()) {
+        openSection(box, section->focus);
         return;
     }
-    collapseSection(m_gbSchule);
-    f_Feld_ausgefüllt(m_gbSchule, m_schultage, m_schulwochen, nullptr);
-}
-
-void DowntimePage::gb_GKF_FeiertageCheckBoxClick()
-{
-    if (m_gbFeiertage->isChecked()) {
-        openSection(m_gbFeiertage, m_bundesland);
-        return;
-    }
-    collapseSection(m_gbFeiertage);
-    m_gbFeiertage->setCaptionColor(m_feiertage->lenient() > 0 ? look::red : look::navy);
+    collapseSection(box);
+    f_Feld_ausgefüllt(box, section->fields[0], section->fields[1], nullptr);
 }
 
 void DowntimePage::f_Feld_ausgefüllt(SectionBox *kGroupBox, NumberEdit *kWert1, NumberEdit *kWert2,
@@ -537,4 +541,92 @@ void DowntimePage::collapseSection(SectionBox *box)
     // what opening the box added, no more
     windowfit::changeHeight(w, -m_windowGrowth.value(box, kWindowStep));
     m_windowGrowth.remove(box);
+}
+
+PageContent DowntimePage::content() const
+{
+    using namespace contentitems;
+    const auto field = [this](const NumberEdit *e) { return number(e, m_labels.value(e)); };
+    PageContent c;
+    c.page = QStringLiteral("ausfallfaktoren");
+    c.inputs = {section(m_gbArbeitszeit),
+                field(m_wochenstunden),
+                field(m_arbeitstage),
+                section(m_gbUrlaub),
+                field(m_urlaubstage),
+                field(m_krank),
+                section(m_gbSchule),
+                field(m_schulwochen),
+                field(m_schultage),
+                section(m_gbFeiertage),
+                choice(m_bundesland, m_labels.value(m_bundesland)),
+                field(m_feiertage),
+                field(m_verrechnet)};
+    c.results = {field(m_stundenTag),         field(m_feiertageStunden),
+                 section(m_gbErgebnis),       field(m_gesamtstunden),
+                 field(m_produktivUrlaub),    field(m_produktivverhaeltnis),
+                 field(m_produktivstunden),   field(m_ausfallfaktor),
+                 field(m_unproduktivstunden), field(m_zuschlag)};
+    return c;
+}
+
+void DowntimePage::restore(const PageContent &content)
+{
+    QList<SectionBox *> toClose;
+    for (const ContentItem &item : content.inputs) {
+        if (item.kind == ContentKind::Section) {
+            // opened as by a click, so its fields take input; one to stay closed is closed
+            // again after them, as the user closes it after typing
+            SectionBox *box = nullptr;
+            for (const Section &section : m_sections) {
+                if (section.box->objectName() == item.name)
+                    box = section.box;
+            }
+            if (!box)
+                continue; // a section without a check box in its caption is always open
+            if (box->isCollapsed()) {
+                box->setChecked(true);
+                sectionCheckBoxClick(box);
+            }
+            if (item.value != QLatin1String("1"))
+                toClose << box;
+            continue;
+        }
+        if (item.name == m_bundesland->objectName()) {
+            if (item.value == m_bundesland->currentText())
+                continue;
+            const int index = m_bundesland->findText(item.value);
+            // chosen from the list, or typed: either way the changed text gives the page the
+            // state's holidays through its handler
+            if (index >= 0)
+                m_bundesland->setCurrentIndex(index);
+            else
+                m_bundesland->setEditText(item.value);
+            continue;
+        }
+        for (NumberEdit *e : {m_wochenstunden, m_arbeitstage, m_urlaubstage, m_krank, m_schulwochen,
+                              m_schultage, m_feiertage, m_verrechnet}) {
+            if (e->objectName() == item.name)
+                e->enterAndLeave(item.value);
+        }
+    }
+    for (SectionBox *box : toClose) {
+        box->setChecked(false);
+        sectionCheckBoxClick(box);
+    }
+}
+
+QString DowntimePage::weeklyHoursToHandOver() const
+{
+    return m_wochenstunden->strict() > 0 ? m_wochenstunden->text() : QString();
+}
+
+void DowntimePage::takeWeeklyHours(const QString &hours)
+{
+    m_wochenstunden->setNumberText(hours);
+}
+
+void DowntimePage::focusFirstInput()
+{
+    m_wochenstunden->setFocus(Qt::OtherFocusReason);
 }
