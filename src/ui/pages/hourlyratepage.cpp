@@ -188,6 +188,12 @@ void HourlyRatePage::buildLayout()
                              QStringLiteral("Verrechnungssatz")),
                     r, 0);
     grid->addWidget(m_verrechnungssatz, r++, 1);
+    m_kostendeckung = new QLabel;
+    m_kostendeckung->setObjectName(QStringLiteral("l_SLB_Kostendeckung"));
+    look::setTextColor(m_kostendeckung, look::darkRed);
+    m_kostendeckung->setWordWrap(true);
+    m_kostendeckung->hide();
+    grid->addWidget(m_kostendeckung, r++, 0, 1, 4);
 
     grid->setRowStretch(r, 1);
     grid->setColumnStretch(3, 1);
@@ -271,6 +277,7 @@ void HourlyRatePage::f_Berechnen()
         zuschlaege[i] = {m_rows[i].euro->lenient(), m_rows[i].prozent->lenient()};
     // the wage as shown: the rate starts from the rounded cents
     m_verrechnungssatz->setNumber(calc::Verrechnungssatz(m_stundenlohn->lenient(), zuschlaege));
+    showKostendeckung();
 }
 
 void HourlyRatePage::p_bearbeiten(NumberEdit *kEdit, bool boBearbeiten)
@@ -406,7 +413,7 @@ PageContent HourlyRatePage::content() const
         c.inputs << field(row.euro) << field(row.prozent);
     c.inputs << contentitems::check(m_nurEinFeld, m_nurEinFeld->text());
     c.results = {field(m_stundenlohn), field(m_verrechnungssatz)};
-    c.hints = hints({{m_mindestlohn, QString()}});
+    c.hints = hints({{m_mindestlohn, QString()}, {m_kostendeckung, QString()}});
     return c;
 }
 
@@ -435,4 +442,23 @@ QString HourlyRatePage::weeklyHoursToHandOver() const
 void HourlyRatePage::focusFirstInput()
 {
     m_bruttolohn->setFocus(Qt::OtherFocusReason);
+}
+
+void HourlyRatePage::setSelbstkosten(double selbstkosten)
+{
+    m_selbstkosten = selbstkosten;
+    showKostendeckung();
+}
+
+void HourlyRatePage::showKostendeckung()
+{
+    const double rate = m_verrechnungssatz->lenient();
+    const bool below = m_selbstkosten > 0 && rate > 0 && rate < m_selbstkosten;
+    m_kostendeckung->setText(
+        below ? QStringLiteral("Der Verrechnungssatz deckt die Kosten nicht: Selbstkosten %1 € je "
+                               "Stunde")
+                    .arg(QString::fromStdString(calc::shownText(calc::numberText(m_selbstkosten), 2,
+                                                                calc::FieldKind::Money)))
+              : QString());
+    m_kostendeckung->setVisible(below);
 }

@@ -52,6 +52,11 @@ public:
     // The focus on the first input, as on entering the page.
     void focusFirstInput();
 
+    // The company's Selbstkosten je Stunde (0 while the page "Betrieb" has none): while the
+    // billing rate lies below it, the line l_SLB_Kostendeckung says so.
+    void setSelbstkosten(double selbstkosten);
+    QLabel *l_SLB_Kostendeckung() const { return m_kostendeckung; }
+
 protected:
     // Enter in an input field moves on like Tab.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -108,6 +113,9 @@ private:
     NumberEdit *m_stundenlohn;
     QToolButton *m_zwischenablage;
     QLabel *m_mindestlohn;
+    QLabel *m_kostendeckung = nullptr;
+    double m_selbstkosten = 0;
+    void showKostendeckung();
     QToolButton *m_drucken;
     QCheckBox *m_nurEinFeld;
     std::array<Row, 4> m_rows;

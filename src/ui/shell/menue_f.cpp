@@ -2,10 +2,12 @@
 
 #include "core/fileversion.h"
 #include "ui/about/about_dlg.h"
+#include "ui/pages/companypage.h"
 #include "ui/pages/downtimepage.h"
 #include "ui/pages/hourlyratepage.h"
 #include "ui/pages/vacationpage.h"
 #include "ui/print/calculationsheet.h"
+#include "ui/print/companysheet.h"
 #include "ui/print/pagesheets.h"
 #include "ui/print/sheetpreview.h"
 #include "ui/shell/dbm_f.h"
@@ -47,6 +49,8 @@ int helpContextOf(int page)
         return 13;
     case Tf_Menue::PageUrlaub:
         return 100;
+    case Tf_Menue::PageBetrieb:
+        return 200;
     default:
         return 0;
     }
@@ -83,6 +87,20 @@ Tf_Menue::Tf_Menue(const StartupSettings &settings, QWidget *parent)
     m_pager->addTab(m_slb, QStringLiteral("Stundenlohnberechnung"));
     m_pager->addTab(m_urlaub, QStringLiteral("Urlaub"));
     m_pager->addTab(m_updatePage, QStringLiteral("Update"));
+    // --- The page "Betrieb": its tab, printing, F1, the hint on the hourly page and the
+    // employee buttons ---
+    m_betrieb = new CompanyPage(m_check);
+    m_pager->addTab(m_betrieb, QStringLiteral("Betrieb"));
+    connect(m_betrieb, &CompanyPage::selbstkostenChanged, m_slb, &HourlyRatePage::setSelbstkosten);
+    connect(m_betrieb, &CompanyPage::employeeRequested, this, [this](int index) {
+        ErrorReport::guarded([&] {
+            Q_EMIT companyEmployeeRequested(index);
+            m_pager->selectPage(PageAusfall);
+        });
+    });
+    onEvent(m_betrieb->sb_BTR_Drucken(), &QToolButton::clicked, this,
+            [this] { a_DruckenExecute(); });
+    // --- end of the page "Betrieb" ---
     // designed with the page "Urlaub" selected: the first show changes to page 0
     m_pager->setCurrentIndex(PageUrlaub);
 
@@ -194,6 +212,10 @@ void Tf_Menue::stp_GesamtChange()
         m_urlaub->focusFirstInput();
         m_urlaub->showPeriodUntil(QDate(m_settings.now().date().year(), 12, 31));
         break;
+    case PageBetrieb:
+        refreshCompanyEmployees();
+        m_betrieb->firstInput()->setFocus(Qt::OtherFocusReason);
+        break;
     default:
         break;
     }
@@ -234,7 +256,7 @@ void Tf_Menue::updateCheckEnded(bool newVersion)
 void Tf_Menue::a_DruckenExecute()
 {
     const int page = m_pager->currentIndex();
-    if (page < PageAusfall || page > PageUrlaub)
+    if (page == PageUpdate || page < PageAusfall || page > PageBetrieb)
         return;
     if (!m_preview)
         m_preview = std::make_unique<SheetPreview>(this);
@@ -251,12 +273,25 @@ CalculationSheet Tf_Menue::calculationSheet(int page) const
     case PageStundenlohn:
         content = PageSheets::hourlyRate(m_slb->content());
         break;
+    case PageBetrieb:
+        content = CompanySheet::content(m_betrieb->content());
+        break;
     default:
         content = PageSheets::vacation(m_urlaub->content());
         break;
     }
     return CalculationSheet(std::move(content), m_settings.now().date(),
                             m_statusBar->versionText());
+}
+
+void Tf_Menue::refreshCompanyEmployees()
+{
+    if (m_companyEmployees) {
+        m_betrieb->setEmployees(m_companyEmployees());
+        return;
+    }
+    m_betrieb->setEmployees(
+        {companyEmployee(QStringLiteral("Mitarbeiter 1"), m_gkf->content(), m_slb->content())});
 }
 
 void Tf_Menue::osb_StatusbarClick(const QPoint &pos)
