@@ -1,12 +1,15 @@
 // Renders the main window's pages and the about dialog offscreen into PNG pictures, and the
 // frames of the help video made from them.
 #include "ui/about/about_dlg.h"
+#include "ui/pages/companypage.h"
+#include "ui/pages/costlines.h"
 #include "ui/pages/downtimepage.h"
 #include "ui/pages/holidaydialog.h"
 #include "ui/print/calculationsheet.h"
 #include "ui/shell/menue_f.h"
 #include "ui/shell/startup.h"
 #include "widgets/messageboxes.h"
+#include "widgets/numberedit.h"
 #include "widgets/sectionbox.h"
 #include "widgets/tabpager.h"
 
@@ -19,6 +22,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QProcess>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -98,6 +102,29 @@ void fillVacationExample(Tf_Menue *menue)
         start->setDate(QDate(QDate::currentDate().year(), 3, 27));
     if (auto *b = menue->findChild<QAbstractButton *>(QStringLiteral("b_Berechnen")))
         b->click();
+}
+
+// The company page's example: the pages' one employee, the owner's hours, the employer's
+// shares, some overheads and the profit; scrolled to the result, so the bar shows.
+void fillCompanyExample(Tf_Menue *menue)
+{
+    CompanyPage *page = menue->stp_Betrieb();
+    enter(menue, "le_BTR_Inhaberstunden", QStringLiteral("1200"));
+    enter(menue, "le_BTR_Sozialversicherung", QStringLiteral("21,15"));
+    enter(menue, "le_BTR_Berufsgenossenschaft", QStringLiteral("2,5"));
+    enter(menue, "le_BTR_U1", QStringLiteral("1,6"));
+    enter(menue, "le_BTR_U2", QStringLiteral("0,44"));
+    enter(menue, "le_BTR_U3", QStringLiteral("0,15"));
+    enter(menue, "le_BTR_Urlaubsgeld", QStringLiteral("1500"));
+    const QStringList amounts{QStringLiteral("9600"), QStringLiteral("7200"),
+                              QStringLiteral("2400"), QString(), QStringLiteral("3000")};
+    for (int i = 0; i < amounts.size() && i < page->costLines()->count(); ++i) {
+        if (!amounts[i].isEmpty())
+            enter(menue, qPrintable(page->costLines()->amountAt(i)->objectName()), amounts[i]);
+    }
+    enter(menue, "le_BTR_Unternehmerlohn", QStringLiteral("42000"));
+    enter(menue, "le_BTR_Wagnis", QStringLiteral("8"));
+    page->scrollArea()->ensureWidgetVisible(page->pb_BTR_Balken(), 0, 40);
 }
 
 // The holiday calendar opened from the page "Ausfallfaktoren", for a state the user picks.
@@ -196,6 +223,11 @@ int main(int argc, char *argv[])
                 fillVacationExample(menue);
             shots.append({QString::fromLatin1(pageNames[page]), rendered(menue)});
         }
+        // not in the help video, which shows the product's pages
+        QList<Picture> stills;
+        menue->stp_Gesamt()->selectPage(Tf_Menue::PageBetrieb);
+        fillCompanyExample(menue);
+        stills.append({QStringLiteral("betrieb"), rendered(menue)});
         menue->stp_Gesamt()->selectPage(Tf_Menue::PageAusfall);
         shots.append({QStringLiteral("feiertage_eines_jahres"), holidayDialogPicture(menue)});
         if (!saveSheetPicture(menue, pictures))
@@ -208,6 +240,10 @@ int main(int argc, char *argv[])
         shots.append({QStringLiteral("ueber_das_programm"), rendered(about)});
         about->hide();
 
+        for (const Picture &shot : std::as_const(stills)) {
+            if (!save(shot.image, pictures.filePath(shot.name + QStringLiteral(".png"))))
+                rc = 1;
+        }
         QSize canvas;
         for (const Picture &shot : shots) {
             canvas = canvas.expandedTo(shot.image.size());

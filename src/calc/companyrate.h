@@ -22,6 +22,8 @@ struct EmployeeFigures
     double bezahlteStunden = 0;      // weekly hours x 52
     double verrechenbareStunden = 0; // the downtime page's billable hours per year
     std::string note;                // what is missing, in German; empty when complete
+
+    friend bool operator==(const EmployeeFigures &, const EmployeeFigures &) = default;
 };
 
 // The figures of one employee from the hourly-wage page's gross wage and weekly hours and the

@@ -100,7 +100,7 @@ QJsonObject toJson(const PageContent &page)
         }
         object.insert(kPeriodsKey, periods);
     }
-    if (!page.rows.isEmpty() || page.page == kCompany.key) {
+    if (!page.rows.isEmpty()) {
         QJsonArray rows;
         for (const ContentItems &row : page.rows)
             rows.append(toJson(row));

@@ -14,6 +14,8 @@ struct CompanyEmployee
     QString name;
     calc::EmployeeFigures figures;
     double verrechnungssatz = 0; // the hourly-rate page's billing rate, as shown
+
+    friend bool operator==(const CompanyEmployee &, const CompanyEmployee &) = default;
 };
 
 // From the saved inputs of the pages "Ausfallfaktoren" and "Stundenlohnberechnung".

@@ -1,6 +1,7 @@
 #include "ui/pages/companypage.h"
 
 #include "calc/numbers.h"
+#include "ui/pages/checklimits.h"
 #include "ui/pages/costlines.h"
 #include "ui/pages/employeetable.h"
 #include "ui/pages/ratebar.h"
@@ -19,14 +20,12 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <limits>
 
 namespace {
-
-constexpr double kNever = std::numeric_limits<double>::max();
 
 QString money(double value)
 {
@@ -86,7 +85,10 @@ CompanyPage::CompanyPage(InputCheck &check, QWidget *parent) : QWidget(parent), 
         onEvent(c.edit, &NumberEdit::exited, this, [this, e = c.edit] { checkField(e); });
     onEvent(m_costs, &CostLines::changed, this, [this] { Betriebsstundensatz(); });
     connect(m_costs, &CostLines::amountLeft, this, [this](NumberEdit *e) {
-        ErrorReport::guarded([&] { m_check.checkAmount(e, 1000000, kNever); });
+        ErrorReport::guarded([&] {
+            m_check.checkAmount(e, checklimits::costLine.doubtful,
+                                checklimits::costLine.impossible);
+        });
     });
     onEvent(m_kleinunternehmer, &QCheckBox::toggled, this, [this] { Betriebsstundensatz(); });
     connect(m_table, &EmployeeTable::switchRequested, this, &CompanyPage::employeeRequested);
@@ -98,7 +100,22 @@ CompanyPage::CompanyPage(InputCheck &check, QWidget *parent) : QWidget(parent), 
         if (now && m_scroll->widget()->isAncestorOf(now))
             m_scroll->ensureWidgetVisible(now, 10, 30);
     });
+    chainTabOrder();
     Betriebsstundensatz();
+}
+
+// Tab goes through the inputs from top to bottom, the cost lines name by amount; results take
+// the focus by a click alone.
+void CompanyPage::chainTabOrder()
+{
+    QList<QWidget *> chain{
+        m_inhaberstunden,  m_sozialversicherung, m_bg, m_u1, m_u2, m_u3, m_urlaubsgeld, m_vl,
+        m_altersversorgung};
+    for (int i = 0; i < m_costs->count(); ++i)
+        chain << m_costs->nameAt(i) << m_costs->amountAt(i);
+    chain << m_costs->addButton() << m_unternehmerlohn << m_wagnis << m_kleinunternehmer;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 SectionBox *CompanyPage::addSection(const QString &name, const QString &caption)
@@ -161,7 +178,7 @@ void CompanyPage::buildMitarbeiter()
                  QStringLiteral("verrechenbare Stunden des Inhabers pro Jahr"), false, false,
                  QStringLiteral("Wie viele Stunden im Jahr stellt der Inhaber selbst Kunden in "
                                 "Rechnung?"));
-    m_checks.append({m_inhaberstunden, 2000, 3000});
+    m_checks.append({m_inhaberstunden, checklimits::ownerHours});
     m_kostendeckung = hintLabel(QStringLiteral("l_BTR_Kostendeckung"));
     layout->addWidget(m_kostendeckung);
     m_kostendeckung->hide();
@@ -195,7 +212,7 @@ void CompanyPage::buildLohnnebenkosten()
         addField(grid, 8, 0, QStringLiteral("le_BTR_Altersversorgung"),
                  QStringLiteral("betriebliche Altersversorgung pro Jahr"), true, false, perYear);
     for (NumberEdit *e : {m_sozialversicherung, m_bg, m_u1, m_u2, m_u3})
-        m_checks.append({e, 100, 300});
+        m_checks.append({e, checklimits::employerShare});
 }
 
 void CompanyPage::buildGemeinkosten()
@@ -232,7 +249,7 @@ void CompanyPage::buildGewinn()
     QGridLayout *grid = fieldGrid(box->content());
     m_wagnis = addField(grid, 0, 0, QStringLiteral("le_BTR_Wagnis"),
                         QStringLiteral("Wagnis und Gewinn in % der Selbstkosten"), false, false);
-    m_checks.append({m_wagnis, 30, 100});
+    m_checks.append({m_wagnis, checklimits::companyProfit});
     m_kleinunternehmer = new QCheckBox(QStringLiteral("Kleinunternehmer (§ 19 UStG)"));
     m_kleinunternehmer->setObjectName(QStringLiteral("cb_BTR_Kleinunternehmer"));
     m_kleinunternehmer->setToolTip(QStringLiteral("Ohne Umsatzsteuer rechnen"));
@@ -341,7 +358,7 @@ void CompanyPage::checkField(NumberEdit *edit) const
 {
     for (const Check &c : m_checks) {
         if (c.edit == edit) {
-            m_check.p_Eingabe_Prüfen(edit, c.fraglich, c.unmoeglich);
+            m_check.p_Eingabe_Prüfen(edit, c.limits.doubtful, c.limits.impossible);
             return;
         }
     }
@@ -349,6 +366,9 @@ void CompanyPage::checkField(NumberEdit *edit) const
 
 void CompanyPage::setEmployees(const QList<CompanyEmployee> &employees)
 {
+    // entering the page hands the list over each time; mostly nothing has changed
+    if (employees == m_employees && m_table->rowCount() == employees.size())
+        return;
     m_employees = employees;
     m_table->setEmployees(employees);
     Betriebsstundensatz();
@@ -495,6 +515,7 @@ void CompanyPage::restore(const PageContent &content)
         lines.append({name, amount});
     }
     m_costs->setLines(lines);
+    chainTabOrder();
     // the inputs in Tab order, each set and left as if typed, so its check runs
     for (const ContentItem &item : content.inputs) {
         if (item.kind == ContentKind::Number) {
@@ -520,6 +541,7 @@ void CompanyPage::restore(const PageContent &content)
         }
     }
     for (int i = 0; i < m_costs->count(); ++i)
-        m_check.checkAmount(m_costs->amountAt(i), 1000000, kNever);
+        m_check.checkAmount(m_costs->amountAt(i), checklimits::costLine.doubtful,
+                            checklimits::costLine.impossible);
     Betriebsstundensatz();
 }

@@ -2,6 +2,7 @@
 
 #include "calc/companyrate.h"
 #include "core/pagecontent.h"
+#include "ui/pages/checklimits.h"
 #include "ui/pages/companyemployee.h"
 
 #include <QList>
@@ -70,8 +71,7 @@ private:
     struct Check
     {
         NumberEdit *edit;
-        double fraglich;
-        double unmoeglich;
+        CheckLimits limits;
     };
 
     SectionBox *addSection(const QString &name, const QString &caption);
@@ -89,6 +89,7 @@ private:
     QList<QPair<QString, NumberEdit *>> results() const;
     QStringList hintLines() const;
     void reset();
+    void chainTabOrder();
 
     InputCheck &m_check;
     QScrollArea *m_scroll;

@@ -94,6 +94,10 @@ NumberEdit *CostLines::addLine(const QString &name, const QString &amount)
     });
     m_lines.append(line);
     relayout();
+    // at once, not when the layout gets round to it: the new name may take the focus now
+    for (QWidget *w : {static_cast<QWidget *>(line.name), static_cast<QWidget *>(edit),
+                       static_cast<QWidget *>(line.remove)})
+        w->setVisible(true);
     Q_EMIT changed();
     return edit;
 }

@@ -40,7 +40,8 @@ EmployeeTable::EmployeeTable(QWidget *parent) : QTableWidget(0, 5, parent)
     horizontalHeader()->setSectionResizeMode(4, QHeaderView::ResizeToContents);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setTextElideMode(Qt::ElideRight);
-    setWordWrap(true);
+    // one line a row: a long note is cut, its whole text in the tooltip
+    setWordWrap(false);
     // the page scrolls; the list shows all its rows
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -80,7 +81,6 @@ void EmployeeTable::setEmployees(const QList<CompanyEmployee> &employees)
         }
         button->setObjectName(QStringLiteral("b_BTR_Mitarbeiter_%1").arg(row + 1));
     }
-    resizeRowsToContents();
     fitHeight();
 }
 
