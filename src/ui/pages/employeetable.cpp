@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 
@@ -29,15 +30,32 @@ QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment)
 EmployeeTable::EmployeeTable(QWidget *parent) : QTableWidget(0, 5, parent)
 {
     setObjectName(QStringLiteral("tw_BTR_Mitarbeiter"));
-    setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Bruttolohn pro Monat"),
-                               QStringLiteral("bezahlte Stunden pro Jahr"),
-                               QStringLiteral("verrechenbare Stunden pro Jahr"), QString()});
+    // short heads that fit the window's width; the full words in their tooltips
+    const QStringList heads{QStringLiteral("Name"), QStringLiteral("Brutto/Monat"),
+                            QStringLiteral("bez. Std./Jahr"), QStringLiteral("verr. Std./Jahr"),
+                            QString()};
+    const QStringList words{QString(), QStringLiteral("Bruttolohn pro Monat"),
+                            QStringLiteral("bezahlte Stunden pro Jahr (Wochenstunden × 52)"),
+                            QStringLiteral("verrechenbare Stunden pro Jahr (Ausfallfaktoren)"),
+                            QStringLiteral("Zu den Seiten des Mitarbeiters wechseln")};
+    for (int c = 0; c < heads.size(); ++c) {
+        auto *head = new QTableWidgetItem(heads[c]);
+        head->setToolTip(words[c]);
+        setHorizontalHeaderItem(c, head);
+    }
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
     verticalHeader()->hide();
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    horizontalHeader()->setSectionResizeMode(4, QHeaderView::ResizeToContents);
+    // fixed figure columns, wide enough for their heads and "100.000,00" (sized to their
+    // contents they would follow a note that spans them); the name takes the rest
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < 4; ++c)
+        setColumnWidth(
+            c, std::max(fontMetrics().horizontalAdvance(horizontalHeaderItem(c)->text()) + 16,
+                        fontMetrics().horizontalAdvance(QStringLiteral("100.000,00")) + 12));
+    setColumnWidth(4, style()->pixelMetric(QStyle::PM_SmallIconSize) + 16);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setTextElideMode(Qt::ElideRight);
     // one line a row: a long note is cut, its whole text in the tooltip
@@ -68,8 +86,9 @@ void EmployeeTable::setEmployees(const QList<CompanyEmployee> &employees)
         }
         auto *button = qobject_cast<QPushButton *>(cellWidget(row, 4));
         if (!button) {
-            button = new QPushButton(QStringLiteral("Seiten öffnen"));
-            button->setToolTip(QStringLiteral("Zu den Seiten dieses Mitarbeiters wechseln"));
+            button = new QPushButton;
+            button->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+            button->setFlat(true);
             button->setFocusPolicy(Qt::TabFocus);
             setCellWidget(row, 4, button);
             onEvent(button, &QPushButton::clicked, this, [this, button] {
@@ -80,6 +99,8 @@ void EmployeeTable::setEmployees(const QList<CompanyEmployee> &employees)
             });
         }
         button->setObjectName(QStringLiteral("b_BTR_Mitarbeiter_%1").arg(row + 1));
+        button->setToolTip(QStringLiteral("Zu den Seiten von %1 wechseln").arg(e.name));
+        button->setAccessibleName(button->toolTip());
     }
     fitHeight();
 }

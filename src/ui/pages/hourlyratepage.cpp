@@ -191,8 +191,8 @@ void HourlyRatePage::buildLayout()
     m_kostendeckung = new QLabel;
     m_kostendeckung->setObjectName(QStringLiteral("l_SLB_Kostendeckung"));
     look::setTextColor(m_kostendeckung, look::darkRed);
+    // kept in the layout while empty, as the minimum-wage line is
     m_kostendeckung->setWordWrap(true);
-    m_kostendeckung->hide();
     grid->addWidget(m_kostendeckung, r++, 0, 1, 4);
 
     grid->setRowStretch(r, 1);
@@ -460,5 +460,4 @@ void HourlyRatePage::showKostendeckung()
                     .arg(QString::fromStdString(calc::shownText(calc::numberText(m_selbstkosten), 2,
                                                                 calc::FieldKind::Money)))
               : QString());
-    m_kostendeckung->setVisible(below);
 }

@@ -320,12 +320,11 @@ void TestCompanyPage::the_pages_employee_and_the_hint_on_both_pages()
     gui.clickTab(Tf_Menue::PageStundenlohn);
     auto *hourlyHint = gui.find<QLabel>(QStringLiteral("l_SLB_Kostendeckung"));
     QCOMPARE(hourlyHint->text(), hint);
-    QVERIFY(hourlyHint->isVisible());
+    QCOMPARE(hourlyHint->palette().color(QPalette::WindowText), QColor(139, 0, 0));
     // a rate above the Selbstkosten: the hint goes
     gui.enter(QStringLiteral("le_SLB_Gewinn_E"), QStringLiteral("10"));
     QCOMPARE(gui.textOf(QStringLiteral("le_SLB_Verrechnungssatz")), QStringLiteral("33,27"));
     QCOMPARE(hourlyHint->text(), QString());
-    QVERIFY(!hourlyHint->isVisible());
 }
 
 void TestCompanyPage::no_billable_hours_leave_every_rate_at_zero_with_a_note()
