@@ -4,6 +4,7 @@
 #include "ui/pages/companyemployee.h"
 #include "ui/pages/companypage.h"
 #include "ui/pages/costlines.h"
+#include "ui/pages/employeetable.h"
 #include "ui/shell/menue_f.h"
 #include "widgets/numberedit.h"
 #include "widgets/tabpager.h"

@@ -5,7 +5,7 @@
 #include "widgets/look.h"
 
 #include <QHeaderView>
-#include <QPushButton>
+#include <QKeyEvent>
 #include <QStyle>
 
 namespace {
@@ -19,7 +19,7 @@ QString money(double value)
 QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment)
 {
     auto *item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setTextAlignment(alignment | Qt::AlignVCenter);
     item->setForeground(look::navy);
     return item;
@@ -44,8 +44,11 @@ EmployeeTable::EmployeeTable(QWidget *parent) : QTableWidget(0, 5, parent)
         setHorizontalHeaderItem(c, head);
     }
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    // a row is chosen with the arrow keys and opened with Enter
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setTabKeyNavigation(false);
+    setFocusPolicy(Qt::TabFocus);
     verticalHeader()->hide();
     // fixed figure columns, wide enough for their heads and "100.000,00" (sized to their
     // contents they would follow a note that spans them); the name takes the rest
@@ -55,7 +58,7 @@ EmployeeTable::EmployeeTable(QWidget *parent) : QTableWidget(0, 5, parent)
         setColumnWidth(
             c, std::max(fontMetrics().horizontalAdvance(horizontalHeaderItem(c)->text()) + 16,
                         fontMetrics().horizontalAdvance(QStringLiteral("100.000,00")) + 12));
-    setColumnWidth(4, style()->pixelMetric(QStyle::PM_SmallIconSize) + 16);
+    setColumnWidth(kSwitchColumn, style()->pixelMetric(QStyle::PM_SmallIconSize) + 16);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setTextElideMode(Qt::ElideRight);
     // one line a row: a long note is cut, its whole text in the tooltip
@@ -63,6 +66,10 @@ EmployeeTable::EmployeeTable(QWidget *parent) : QTableWidget(0, 5, parent)
     // the page scrolls; the list shows all its rows
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    onEvent(this, &QTableWidget::cellClicked, this, [this] {
+        if (currentColumn() == kSwitchColumn)
+            Q_EMIT switchRequested(currentRow());
+    });
     fitHeight();
 }
 
@@ -84,30 +91,22 @@ void EmployeeTable::setEmployees(const QList<CompanyEmployee> &employees)
             setItem(row, 1, note);
             setSpan(row, 1, 1, 3);
         }
-        auto *button = qobject_cast<QPushButton *>(cellWidget(row, 4));
-        if (!button) {
-            button = new QPushButton;
-            button->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
-            button->setFlat(true);
-            button->setFocusPolicy(Qt::TabFocus);
-            setCellWidget(row, 4, button);
-            onEvent(button, &QPushButton::clicked, this, [this, button] {
-                for (int r = 0; r < rowCount(); ++r) {
-                    if (cellWidget(r, 4) == button)
-                        Q_EMIT switchRequested(r);
-                }
-            });
-        }
-        button->setObjectName(QStringLiteral("b_BTR_Mitarbeiter_%1").arg(row + 1));
-        button->setToolTip(QStringLiteral("Zu den Seiten von %1 wechseln").arg(e.name));
-        button->setAccessibleName(button->toolTip());
+        auto *arrow = cell(QString(), Qt::AlignCenter);
+        arrow->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+        arrow->setToolTip(QStringLiteral("Zu den Seiten von %1 wechseln").arg(e.name));
+        setItem(row, kSwitchColumn, arrow);
     }
     fitHeight();
 }
 
-QPushButton *EmployeeTable::switchButtonAt(int row) const
+void EmployeeTable::keyPressEvent(QKeyEvent *event)
 {
-    return qobject_cast<QPushButton *>(cellWidget(row, 4));
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
+        const int row = currentRow();
+        ErrorReport::guarded([&] { Q_EMIT switchRequested(row); });
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 void EmployeeTable::fitHeight()

@@ -2,6 +2,7 @@
 #include "support/guitest.h"
 #include "ui/pages/companypage.h"
 #include "ui/pages/costlines.h"
+#include "ui/pages/employeetable.h"
 #include "ui/pages/hourlyratepage.h"
 #include "ui/print/calculationsheet.h"
 #include "ui/shell/menue_f.h"
@@ -290,13 +291,26 @@ void TestCompanyPage::a_button_in_the_list_asks_for_that_employee()
     enterCompanyPage(gui, {employee(QStringLiteral("Müller"), 3000, 40, 1600),
                            employee(QStringLiteral("Schmidt"), 2800, 38, 1500)});
     QSignalSpy asked(gui.menue(), &Tf_Menue::companyEmployeeRequested);
-    auto *button = gui.find<QPushButton>(QStringLiteral("b_BTR_Mitarbeiter_2"));
-    QVERIFY(button);
-    // Enter on the focused button, as users press it
-    button->setFocus(Qt::TabFocusReason);
+    auto *table = gui.find<EmployeeTable>(QStringLiteral("tw_BTR_Mitarbeiter"));
+    QVERIFY(table);
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("Schmidt"));
+
+    // a click on the arrow of the second row
+    const QRect arrow = table->visualItemRect(table->item(1, EmployeeTable::kSwitchColumn));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, arrow.center());
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(asked.takeFirst().first().toInt(), 1);
+    QCOMPARE(gui.menue()->stp_Gesamt()->currentIndex(), int(Tf_Menue::PageAusfall));
+
+    // back on the page, Backtab from the first input reaches the list; Down, then Enter
+    gui.clickTab(Tf_Menue::PageBetrieb);
+    gui.press(Qt::Key_Backtab);
+    QCOMPARE(testsupport::focusName(), QStringLiteral("tw_BTR_Mitarbeiter"));
+    table->setCurrentCell(0, 0);
+    gui.press(Qt::Key_Down);
     gui.press(Qt::Key_Return);
     QCOMPARE(asked.count(), 1);
-    QCOMPARE(asked.first().first().toInt(), 1);
+    QCOMPARE(asked.takeFirst().first().toInt(), 1);
     QCOMPARE(gui.menue()->stp_Gesamt()->currentIndex(), int(Tf_Menue::PageAusfall));
 }
 
