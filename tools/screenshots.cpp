@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -124,7 +125,10 @@ void fillCompanyExample(Tf_Menue *menue)
     }
     enter(menue, "le_BTR_Unternehmerlohn", QStringLiteral("42000"));
     enter(menue, "le_BTR_Wagnis", QStringLiteral("8"));
-    page->scrollArea()->ensureWidgetVisible(page->pb_BTR_Balken(), 0, 40);
+    // the result and its bar stand at the end of the page
+    QCoreApplication::processEvents();
+    page->scrollArea()->verticalScrollBar()->setValue(
+        page->scrollArea()->verticalScrollBar()->maximum());
 }
 
 // The holiday calendar opened from the page "Ausfallfaktoren", for a state the user picks.
