@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   qt6-multimedia-dev gstreamer1.0-plugins-good gstreamer1.0-plugins-base gstreamer1.0-tools
   qt6-tools-dev qt6-tools-dev-tools libqt6sql6-sqlite qt6-translations-l10n
-  libcurl4-openssl-dev libarchive-dev
+  libcurl4-openssl-dev libarchive-dev libsodium-dev
   python3-aiosmtpd python3-pyftpdlib
   fonts-dejavu-core
   appstream desktop-file-utils dpkg-dev lintian

@@ -26,9 +26,4 @@ std::string downtimeSurcharge(std::string_view gesamtstunden, std::string_view p
         unroundedAusfallfaktor(g, f_Zahl(produktivstunden), f_Zahl(produktivUrlaub)));
 }
 
-std::string downtimeSurcharge(std::string_view ausfallfaktor)
-{
-    return surchargeFor(f_Zahl(ausfallfaktor));
-}
-
 } // namespace calc

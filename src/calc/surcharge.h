@@ -14,8 +14,4 @@ namespace calc {
 std::string downtimeSurcharge(std::string_view gesamtstunden, std::string_view produktivstunden,
                               std::string_view produktivUrlaub);
 
-// Z from a shown F alone ("39,4" gives "65,0"); the rounding of F carries into Z, so the page
-// moves to the form above.
-std::string downtimeSurcharge(std::string_view ausfallfaktor);
-
 } // namespace calc

@@ -3,6 +3,7 @@
 #include "core/showntext.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace {
 
@@ -144,6 +145,17 @@ std::optional<ControlFile> ControlFile::parse(const QByteArray &data, QString *e
                              .arg(QString::number(i), quoted(size));
                 return std::nullopt;
             }
+        }
+        const QString hash = files.value(QStringLiteral("sha256%1").arg(i));
+        if (!hash.isEmpty()) {
+            static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{64}$"));
+            if (!hex.match(hash).hasMatch()) {
+                // quoted in full: a hash one digit short must show as such
+                *error = QStringLiteral("Sha256%1 \"%2\" sind keine 64 Hexadezimalziffern")
+                             .arg(QString::number(i), ShownText::line(hash, 100));
+                return std::nullopt;
+            }
+            f.sha256 = QByteArray::fromHex(hash.toLatin1());
         }
         cf.files.append(f);
     }

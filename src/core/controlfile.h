@@ -13,8 +13,9 @@ struct ControlFile
 {
     struct File
     {
-        QString name;     // a plain file name in the FTP directory and the program's folder
-        qint64 size = -1; // -1: not given
+        QString name;      // a plain file name in the FTP directory and the program's folder
+        qint64 size = -1;  // -1: not given
+        QByteArray sha256; // the 32 bytes of its SHA-256; empty: not given
     };
 
     QString versionText;  // what the update calls itself ("Server" on the page)

@@ -10,9 +10,10 @@ namespace {
 constexpr std::uint32_t kNoteType = 0x54565201; // "TVR" 1
 constexpr char kNoteName[] = "Tarvolo";
 
+// Offsets come from the file itself: compared without ever adding to a value the file chose.
 template <typename T> bool readAt(const QByteArray &data, qint64 offset, T &out)
 {
-    if (offset < 0 || offset + qint64(sizeof(T)) > data.size())
+    if (offset < 0 || offset > data.size() || data.size() - offset < qint64(sizeof(T)))
         return false;
     std::memcpy(&out, data.constData() + offset, sizeof(T));
     return true;
@@ -27,17 +28,21 @@ struct Segment
 // Walks the notes of one PT_NOTE segment.
 QString versionInNotes(const QByteArray &data, Segment seg)
 {
+    if (seg.offset < 0 || seg.size < 0 || seg.offset > data.size() ||
+        seg.size > data.size() - seg.offset)
+        return {};
     qint64 pos = seg.offset;
-    const qint64 end = seg.offset + seg.size;
-    while (pos + 12 <= end) {
+    const qint64 end = seg.offset + seg.size; // within the file, checked above
+    while (end - pos >= 12) {
         std::uint32_t namesz = 0, descsz = 0, type = 0;
         if (!readAt(data, pos, namesz) || !readAt(data, pos + 4, descsz) ||
             !readAt(data, pos + 8, type))
             return {};
+        // both sizes are 32-bit: their padded sum fits a qint64 beside an offset of the file
         const qint64 nameAt = pos + 12;
         const qint64 descAt = nameAt + ((qint64(namesz) + 3) & ~qint64(3));
         const qint64 next = descAt + ((qint64(descsz) + 3) & ~qint64(3));
-        if (next > end || next > data.size())
+        if (next > end)
             return {};
         if (type == kNoteType && namesz == sizeof kNoteName &&
             std::memcmp(data.constData() + nameAt, kNoteName, sizeof kNoteName) == 0 &&
@@ -78,8 +83,10 @@ QString GetFileVersion(const QString &FileName)
     readAt(data, 32, phoff);
     readAt(data, 54, phentsize);
     readAt(data, 56, phnum);
+    if (phoff > std::uint64_t(size))
+        return {};
     for (int i = 0; i < phnum; ++i) {
-        const qint64 ph = qint64(phoff) + qint64(i) * phentsize;
+        const qint64 ph = qint64(phoff) + qint64(i) * phentsize; // both bounded: no overflow
         std::uint32_t type = 0;
         std::uint64_t offset = 0, filesz = 0;
         if (!readAt(data, ph, type) || !readAt(data, ph + 8, offset) ||
@@ -87,6 +94,8 @@ QString GetFileVersion(const QString &FileName)
             return {};
         if (type != 4 /* PT_NOTE */)
             continue;
+        if (offset > std::uint64_t(size) || filesz > std::uint64_t(size) - offset)
+            return {};
         const QString version = versionInNotes(data, {qint64(offset), qint64(filesz)});
         if (!version.isEmpty())
             return version;

@@ -12,6 +12,7 @@ StartupSettings StartupSettings::defaults()
     s.update.port = TARVOLO_UPDATE_PORT;
     s.update.user = QStringLiteral(TARVOLO_UPDATE_USER);
     s.update.password = QStringLiteral(TARVOLO_UPDATE_PASSWORD);
+    s.update.publicKey = QStringLiteral(TARVOLO_UPDATE_PUBLIC_KEY);
     s.updateReportUrl = QStringLiteral(TARVOLO_UPDATE_REPORT_URL);
     s.mail.host = QStringLiteral(TARVOLO_MAIL_HOST);
     s.mail.port = TARVOLO_MAIL_PORT;

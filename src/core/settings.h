@@ -29,6 +29,15 @@ struct UpdateServerSettings
     QString localFile;            // the program file whose stamp is compared
     int connectTimeoutMs = 10000; // at most 10 s
     int totalTimeoutMs = 30000;   // the whole check
+
+    // An update run (the wizard's download and install):
+    QString publicKey; // base64 of the Ed25519 key its control file is signed with; empty: none
+    qint64 maxUpdateBytes = qint64(1) << 30;        // downloaded and unpacked together
+    qint64 freeSpaceMarginBytes = qint64(64) << 20; // left free on the program folder's disk
+    int lowSpeedBytesPerSecond = 1024; // slower than this for lowSpeedTimeMs ends a download
+    int lowSpeedTimeMs = 30000;
+    int runTimeoutMs = 30 * 60 * 1000; // the whole run
+    int versionStartTimeoutMs = 5000;  // the new program file's trial start with --version
 };
 
 // Everything the program is built with; main.cpp passes the build-time defaults, tests their

@@ -21,8 +21,9 @@ char32_t next(QStringView text, qsizetype &i)
 
 bool isHidden(char32_t c)
 {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x200E || c == 0x200F ||
-           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x180E || (c >= 0x200B && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
+           (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
 }
 
 bool hasHidden(QStringView text)
@@ -77,6 +78,34 @@ QStringList lines(const QStringList &text, qsizetype maxLines)
     if (text.size() > shown)
         out.append(omittedLines(text.size() - shown));
     return out;
+}
+
+QString text(QStringView all, qsizetype maxLines, qsizetype maxLineLength)
+{
+    if (all.endsWith(u'\n'))
+        all.chop(1); // a final line break starts no line of its own
+    QStringList shown;
+    qsizetype total = 0;
+    qsizetype from = 0;
+    for (;;) {
+        qsizetype end = all.indexOf(u'\n', from);
+        const bool last = end < 0;
+        if (last)
+            end = all.size();
+        if (total < maxLines) {
+            QStringView piece = all.mid(from, end - from);
+            if (piece.endsWith(u'\r'))
+                piece.chop(1);
+            shown.append(line(piece, maxLineLength)); // stops at its bound, however long
+        }
+        ++total;
+        if (last)
+            break;
+        from = end + 1;
+    }
+    if (total > shown.size())
+        shown.append(omittedLines(total - shown.size()));
+    return shown.join(u'\n');
 }
 
 } // namespace ShownText

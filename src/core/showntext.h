@@ -13,8 +13,9 @@ namespace ShownText {
 inline constexpr qsizetype kMaxLineLength = 1000;
 
 // True for what is shown as a placeholder: C0 and C1 controls, DEL, line and paragraph
-// separators, the byte-order mark, and the direction marks, embeddings, overrides and isolates
-// (U+200E/F, U+202A–202E, U+2066–2069).
+// separators, the byte-order mark, the zero-width characters (U+180E, U+200B–200D,
+// U+2060–2064), and the direction marks, embeddings, overrides and isolates (U+200E/F,
+// U+202A–202E, U+2066–2069).
 bool isHidden(char32_t c);
 bool hasHidden(QStringView text);
 
@@ -28,5 +29,10 @@ QStringList lines(const QStringList &text, qsizetype maxLines);
 
 // The line that stands for n lines left out.
 QString omittedLines(qsizetype n);
+
+// A whole text from outside (a what's-new or licence text), split at its line breaks and shown
+// as lines() does: bounded however long its lines are (each at most maxLineLength), nothing
+// invisible.
+QString text(QStringView all, qsizetype maxLines, qsizetype maxLineLength = kMaxLineLength);
 
 } // namespace ShownText

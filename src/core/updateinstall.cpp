@@ -1,65 +1,60 @@
 #include "core/updateinstall.h"
 
+#include "core/fileerror.h"
+#include "core/showntext.h"
+
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSaveFile>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QUrl>
 #include <archive.h>
 #include <archive_entry.h>
 #include <cerrno>
-#include <filesystem>
-#include <memory>
-#include <system_error>
+#include <cstring>
+#include <elf.h>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace updateinstall {
 
 namespace {
 
-namespace fs = std::filesystem;
+const QString kJournalName = QStringLiteral(".tarvolo-journal");
+const QByteArray kJournalHeader = "tarvolo-journal 1";
 
-// An archive that unpacks to more than this is refused.
-constexpr qint64 kMaxUnpacked = qint64(1) << 30;
-
-fs::path native(const QString &path)
+QByteArray native(const QString &path)
 {
-    return fs::path(QFile::encodeName(path).toStdString());
+    return QFile::encodeName(path);
 }
 
-QString reason(const std::error_code &ec)
+QString quoted(const QString &name)
 {
-    switch (ec.value()) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("keine Schreibberechtigung");
-    case EROFS:
-        return QStringLiteral("schreibgeschütztes Dateisystem");
-    case ENOSPC:
-        return QStringLiteral("kein Platz mehr auf dem Datenträger");
-    case EISDIR:
-        return QStringLiteral("an dieser Stelle steht ein Ordner");
-    default:
-        return QString::fromLocal8Bit(ec.message().c_str());
-    }
+    return QStringLiteral("„%1“").arg(ShownText::line(name, 200));
 }
 
-QString reason(const QFileDevice &file)
+InstallHook &installHook()
 {
-    switch (file.error()) {
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("keine Schreibberechtigung");
-    case QFileDevice::ResourceError:
-        return QStringLiteral("kein Platz mehr auf dem Datenträger");
-    default:
-        return file.errorString();
-    }
+    static InstallHook hook;
+    return hook;
 }
 
 // The path of an archive entry below the target folder, or empty when it would leave it.
-QString safeEntryPath(const char *raw)
+QString safeEntryPath(const QString &raw)
 {
-    QString path = QString::fromUtf8(raw ? raw : "");
+    QString path = raw;
     path.replace(u'\\', u'/');
+    if (path.startsWith(u'/'))
+        return {};
     QStringList parts;
     for (const QString &part : path.split(u'/', Qt::SkipEmptyParts)) {
         if (part == u".")
@@ -68,31 +63,140 @@ QString safeEntryPath(const char *raw)
             return {};
         parts.append(part);
     }
-    if (path.startsWith(u'/'))
-        return {};
     return parts.join(u'/');
 }
 
-struct ArchiveFree
+// mode for a new file: what the archive gives, never more than rwxr-xr-x, always readable
+// and writable by its owner
+mode_t plainMode(mode_t mode)
+{
+    return mode == 0 ? 0644 : ((mode & 0755) | 0600);
+}
+
+struct ReadFree
 {
     void operator()(archive *a) const { archive_read_free(a); }
 };
-
-QFileDevice::Permissions permissionsOf(int mode)
+struct WriteFree
 {
-    QFileDevice::Permissions p = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                 QFileDevice::ReadUser | QFileDevice::WriteUser;
-    if (mode & 0040)
-        p |= QFileDevice::ReadGroup;
-    if (mode & 0004)
-        p |= QFileDevice::ReadOther;
-    if (mode & 0100)
-        p |= QFileDevice::ExeOwner | QFileDevice::ExeUser;
-    if (mode & 0010)
-        p |= QFileDevice::ExeGroup;
-    if (mode & 0001)
-        p |= QFileDevice::ExeOther;
-    return p;
+    void operator()(archive *a) const { archive_write_free(a); }
+};
+
+// libarchive's safe extraction works on paths relative to the working folder: it is the tree
+// while an archive is unpacked, and one unpack at a time changes it.
+class WorkingFolder
+{
+public:
+    explicit WorkingFolder(const QString &folder) : m_lock(mutex()), m_old(QDir::currentPath())
+    {
+        m_ok = QDir::setCurrent(folder);
+    }
+    ~WorkingFolder() { QDir::setCurrent(m_old); }
+    bool ok() const { return m_ok; }
+
+private:
+    static std::mutex &mutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    std::lock_guard<std::mutex> m_lock;
+    QString m_old;
+    bool m_ok = false;
+};
+
+qint64 freeBytes(const QString &folder)
+{
+    struct statvfs s
+    {
+    };
+    if (::statvfs(native(folder).constData(), &s) != 0)
+        return -1;
+    return qint64(s.f_bavail) * qint64(s.f_frsize);
+}
+
+// What stands at path, without following a link: 0 nothing, else the stat mode.
+mode_t kindAt(const QString &path)
+{
+    struct stat st
+    {
+    };
+    if (::lstat(native(path).constData(), &st) != 0)
+        return 0;
+    return st.st_mode;
+}
+
+// Checks the folders on the way from folder to relative's file: each a real folder or not
+// there yet (then created when create is set). Empty when fine, else a German reason.
+QString checkWay(const QString &folder, const QString &relative, bool create, QStringList *created)
+{
+    const QStringList parts = relative.split(u'/');
+    QString at = folder;
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        at += u'/' + parts[i];
+        const mode_t kind = kindAt(at);
+        if (kind == 0) {
+            if (!create)
+                continue;
+            if (::mkdir(native(at).constData(), 0755) != 0)
+                return QStringLiteral("Der Ordner %1 kann nicht angelegt werden: %2")
+                    .arg(quoted(parts.mid(0, i + 1).join(u'/')), fileErrorReason(at, errno));
+            created->append(at);
+        } else if (S_ISLNK(kind)) {
+            return QStringLiteral("%1 im Programmordner ist eine Verknüpfung; durch sie hindurch "
+                                  "wird nichts installiert")
+                .arg(quoted(parts.mid(0, i + 1).join(u'/')));
+        } else if (!S_ISDIR(kind)) {
+            return QStringLiteral("%1 im Programmordner ist kein Ordner")
+                .arg(quoted(parts.mid(0, i + 1).join(u'/')));
+        }
+    }
+    return {};
+}
+
+bool linkOrCopy(const QString &from, const QString &to)
+{
+    QDir().mkpath(QFileInfo(to).absolutePath());
+    if (::link(native(from).constData(), native(to).constData()) == 0)
+        return true;
+    return QFile::copy(from, to);
+}
+
+// Renames every file of the journal's stage that is still there to its place.
+void rollForward(const QString &folder, const QString &stageName, const QStringList &files)
+{
+    const QString tree = QDir(folder).filePath(stageName) + QStringLiteral("/tree/");
+    for (const QString &relative : files) {
+        const QString from = tree + relative;
+        if (kindAt(from) == 0)
+            continue; // renamed before the kill
+        QStringList created;
+        if (!checkWay(folder, relative, true, &created).isEmpty())
+            continue;
+        ::rename(native(from).constData(), native(folder + u'/' + relative).constData());
+    }
+}
+
+std::optional<QPair<QString, QStringList>> readJournal(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    if (lines.size() < 2 || lines[0] != kJournalHeader)
+        return std::nullopt;
+    const QString stage = QUrl::fromPercentEncoding(lines[1]);
+    if (!stage.startsWith(QStringLiteral(".tarvolo-stage-")) || stage.contains(u'/'))
+        return std::nullopt;
+    QStringList files;
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        if (lines[i].isEmpty())
+            continue;
+        const QString relative = safeEntryPath(QUrl::fromPercentEncoding(lines[i]));
+        if (!relative.isEmpty())
+            files.append(relative);
+    }
+    return qMakePair(stage, files);
 }
 
 } // namespace
@@ -108,7 +212,7 @@ bool folderWritable(const QString &folder)
 {
     QTemporaryFile probe(
         QDir(folder).filePath(QString::fromUtf16(kStagePrefix) + QStringLiteral("probe-XXXXXX")));
-    return probe.open(); // removed again by its destructor
+    return probe.open() && !probe.fileName().isEmpty(); // removed again by its destructor
 }
 
 bool isPackageManaged(const QString &programFile, const QString &dpkgInfoDir)
@@ -118,6 +222,7 @@ bool isPackageManaged(const QString &programFile, const QString &dpkgInfoDir)
         return false;
     const QByteArray wanted = QFile::encodeName(canonical);
     const QByteArray plain = QFile::encodeName(QFileInfo(programFile).absoluteFilePath());
+    const QByteArray ownName = '/' + QFile::encodeName(QFileInfo(canonical).fileName());
     QDirIterator it(dpkgInfoDir, {QStringLiteral("*.list")}, QDir::Files);
     while (it.hasNext()) {
         QFile list(it.next());
@@ -126,176 +231,469 @@ bool isPackageManaged(const QString &programFile, const QString &dpkgInfoDir)
         while (!list.atEnd()) {
             const QByteArray line = list.readLine().trimmed();
             // /bin may be a link to /usr/bin: dpkg lists either spelling
+            // only a line naming a file of the same name can be another spelling of it: the
+            // others need no look at the disk (dpkg lists every file of the system)
             if (line == wanted || line == plain ||
-                QFileInfo(QFile::decodeName(line)).canonicalFilePath() == canonical)
+                (line.endsWith(ownName) &&
+                 QFileInfo(QFile::decodeName(line)).canonicalFilePath() == canonical))
                 return true;
         }
     }
     return false;
 }
 
-QString createStagedFile(const QString &target, QString *error)
+Stage::Stage(QString parentFolder) : m_parent(std::move(parentFolder)) {}
+
+Stage::~Stage()
 {
-    const QFileInfo info(target);
-    QTemporaryFile file(info.absoluteDir().filePath(QString::fromUtf16(kStagePrefix) +
-                                                    info.fileName() + QStringLiteral("-XXXXXX")));
-    file.setAutoRemove(false);
-    if (!file.open()) {
-        *error = QStringLiteral("Im Ordner %1 kann keine Datei angelegt werden: %2")
-                     .arg(QDir::toNativeSeparators(info.absolutePath()), reason(file));
-        return {};
-    }
-    return file.fileName();
+    if (!m_leave)
+        remove();
+    if (m_lock >= 0)
+        ::close(m_lock); // the lock goes with it, and with the process after a kill
 }
 
-std::optional<QList<StagedFile>> unpackArchive(const QString &archivePath, const QString &folder,
-                                               QString *error)
+bool Stage::create(QString *error)
 {
-    QList<StagedFile> staged;
-    auto fail = [&](const QString &why) -> std::optional<QList<StagedFile>> {
-        removeStaged(staged);
-        *error = QStringLiteral("Das Archiv %1 kann nicht entpackt werden: %2")
-                     .arg(QFileInfo(archivePath).fileName(), why);
-        return std::nullopt;
+    QByteArray name = native(QDir(m_parent).filePath(QStringLiteral(".tarvolo-stage-XXXXXX")));
+    if (!::mkdtemp(name.data())) {
+        *error = QStringLiteral("Im Ordner %1 kann kein Arbeitsordner für das Update angelegt "
+                                "werden: %2")
+                     .arg(QDir::toNativeSeparators(m_parent),
+                          fileErrorReason(QFile::decodeName(name), errno));
+        return false;
+    }
+    m_path = QFile::decodeName(name);
+    // held while this run lives: a second instance starting meanwhile leaves the stage alone
+    m_lock = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_lock >= 0)
+        ::flock(m_lock, LOCK_EX | LOCK_NB);
+    QDir d(m_path);
+    if (!d.mkdir(QStringLiteral("download")) || !d.mkdir(QStringLiteral("tree"))) {
+        *error = QStringLiteral("Im Ordner %1 kann kein Arbeitsordner für das Update angelegt "
+                                "werden: %2")
+                     .arg(QDir::toNativeSeparators(m_parent), fileErrorReason(m_path, errno));
+        return false;
+    }
+    return true;
+}
+
+QString Stage::downloadPath(const QString &name) const
+{
+    return m_path + QStringLiteral("/download/") + name;
+}
+
+QString Stage::treePath(const QString &relative) const
+{
+    return relative.isEmpty() ? m_path + QStringLiteral("/tree")
+                              : m_path + QStringLiteral("/tree/") + relative;
+}
+
+std::unique_ptr<QFile> Stage::openDownload(const QString &name, QString *error)
+{
+    const QString path = downloadPath(name);
+    const int fd = ::open(native(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        *error = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
+                     .arg(quoted(name), fileErrorReason(path, errno));
+        return nullptr;
+    }
+    auto file = std::make_unique<QFile>(path);
+    // unbuffered: a full disk shows at the write, with its error number
+    if (!file->open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                    QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        *error = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
+                     .arg(quoted(name), fileErrorReason(path, EIO, file->errorString()));
+        return nullptr;
+    }
+    return file;
+}
+
+bool Stage::addPlainFile(const QString &name, QString *error)
+{
+    const QString to = treePath(name);
+    if (!linkOrCopy(downloadPath(name), to)) {
+        *error = QStringLiteral("Die Datei %1 kann nicht bereitgestellt werden: %2")
+                     .arg(quoted(name), fileErrorReason(to, errno));
+        return false;
+    }
+    ::chmod(native(to).constData(), 0644);
+    return true;
+}
+
+Step Stage::unpack(const QString &name, Budget &budget, const std::function<bool()> &stop,
+                   QString *error)
+{
+    auto fail = [&](const QString &why) {
+        *error =
+            QStringLiteral("Das Archiv %1 kann nicht entpackt werden: %2").arg(quoted(name), why);
+        return Step::Failed;
     };
-
-    std::unique_ptr<archive, ArchiveFree> a(archive_read_new());
-    if (!a)
-        return fail(QStringLiteral("zu wenig Speicher"));
-    archive_read_support_filter_gzip(a.get());
-    archive_read_support_format_tar(a.get());
-    archive_read_support_format_gnutar(a.get());
-    archive_read_support_format_cab(a.get());
-    if (archive_read_open_filename(a.get(), QFile::encodeName(archivePath).constData(), 65536) !=
+    const QString damaged = QStringLiteral("Es ist beschädigt oder hat kein unterstütztes Format");
+    std::unique_ptr<archive, ReadFree> in(archive_read_new());
+    std::unique_ptr<archive, WriteFree> out(archive_write_disk_new());
+    if (!in || !out)
+        return fail(QStringLiteral("Nicht genügend Arbeitsspeicher"));
+    archive_read_support_filter_gzip(in.get());
+    archive_read_support_format_tar(in.get());
+    archive_read_support_format_gnutar(in.get());
+    archive_read_support_format_cab(in.get());
+    // never through a link, never "..", never an absolute path; no owner, ACL, attributes
+    archive_write_disk_set_options(
+        out.get(), ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
+                       ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS | ARCHIVE_EXTRACT_NO_OVERWRITE);
+    if (archive_read_open_filename(in.get(), native(downloadPath(name)).constData(), 65536) !=
         ARCHIVE_OK)
-        return fail(QString::fromUtf8(archive_error_string(a.get())));
+        return fail(damaged);
 
-    const QDir root(folder);
-    qint64 total = 0;
+    const QString tree = treePath();
+    if (freeBytes(tree) >= 0 && freeBytes(tree) < budget.freeSpaceMargin)
+        return fail(fileErrorReason(tree, ENOSPC));
+    const WorkingFolder working(tree);
+    if (!working.ok())
+        return fail(fileErrorReason(tree, errno));
+
+    QSet<QString> written; // within this archive; across archives the tree refuses a second
     for (;;) {
+        if (stop && stop())
+            return Step::Stopped;
         archive_entry *entry = nullptr;
-        const int rc = archive_read_next_header(a.get(), &entry);
+        const int rc = archive_read_next_header(in.get(), &entry);
         if (rc == ARCHIVE_EOF)
             break;
         if (rc != ARCHIVE_OK && rc != ARCHIVE_WARN)
-            return fail(QString::fromUtf8(archive_error_string(a.get())));
-        const QString path = safeEntryPath(archive_entry_pathname(entry));
+            return fail(damaged);
+        const char *utf8 = archive_entry_pathname_utf8(entry);
+        const char *raw = utf8 ? utf8 : archive_entry_pathname(entry);
+        const QString rawName = utf8 ? QString::fromUtf8(raw) : QFile::decodeName(raw);
+        if (ShownText::hasHidden(rawName))
+            return fail(QStringLiteral("Der Eintrag %1 enthält Steuer- oder unsichtbare Zeichen")
+                            .arg(quoted(rawName)));
+        const QString path = safeEntryPath(rawName);
         const auto type = archive_entry_filetype(entry);
         if (type == AE_IFDIR)
             continue; // folders come with their files
         if (path.isEmpty())
-            return fail(QStringLiteral("der Eintrag %1 läge außerhalb des Programmordners")
-                            .arg(QString::fromUtf8(archive_entry_pathname(entry))));
-        if (type != AE_IFREG)
-            return fail(QStringLiteral("der Eintrag %1 ist keine gewöhnliche Datei").arg(path));
-
-        const QString target = root.filePath(path);
-        if (!root.mkpath(QFileInfo(path).path()))
-            return fail(QStringLiteral("der Ordner %1 kann nicht angelegt werden")
-                            .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath())));
-        QString why;
-        const QString stagedPath = createStagedFile(target, &why);
-        if (stagedPath.isEmpty())
-            return fail(why);
-        staged.append({QFileInfo(target).absoluteFilePath(), stagedPath});
-        QFile out(stagedPath);
-        if (!out.open(QIODevice::WriteOnly))
-            return fail(reason(out));
-        char buffer[65536];
-        for (;;) {
-            const la_ssize_t n = archive_read_data(a.get(), buffer, sizeof buffer);
-            if (n < 0)
-                return fail(QString::fromUtf8(archive_error_string(a.get())));
-            if (n == 0)
-                break;
-            total += n;
-            if (total > kMaxUnpacked)
-                return fail(QStringLiteral("es ist größer als %1 Bytes").arg(kMaxUnpacked));
-            if (out.write(buffer, n) != n)
-                return fail(reason(out));
+            return fail(QStringLiteral("Der Eintrag %1 läge außerhalb des Programmordners")
+                            .arg(quoted(rawName)));
+        if (type != AE_IFREG || archive_entry_hardlink(entry) || archive_entry_symlink(entry))
+            return fail(
+                QStringLiteral("Der Eintrag %1 ist keine gewöhnliche Datei").arg(quoted(path)));
+        if (archive_entry_size_is_set(entry)) {
+            const qint64 size = archive_entry_size(entry);
+            if (size > budget.remaining())
+                return fail(QStringLiteral("Das Update ist größer als die erlaubten %1 Bytes")
+                                .arg(budget.limit));
+            const qint64 free = freeBytes(tree);
+            if (free >= 0 && free - budget.freeSpaceMargin < size)
+                return fail(fileErrorReason(tree, ENOSPC));
         }
-        if (!out.flush())
-            return fail(reason(out));
-        out.close();
-        const int mode = int(archive_entry_perm(entry));
-        QFile::setPermissions(stagedPath, permissionsOf(mode ? mode : 0644));
+        if (written.contains(path) || kindAt(QDir(tree).filePath(path)) != 0)
+            return fail(QStringLiteral("Der Eintrag %1 kommt im Update mehr als einmal vor")
+                            .arg(quoted(path)));
+        written.insert(path);
+        archive_entry_copy_pathname(entry, native(path).constData());
+        archive_entry_set_perm(entry, plainMode(archive_entry_perm(entry)));
+        archive_entry_set_uid(entry, 0);
+        archive_entry_set_gid(entry, 0);
+        if (archive_write_header(out.get(), entry) != ARCHIVE_OK) {
+            const int err = archive_errno(out.get());
+            const QString where = QDir(tree).filePath(path);
+            if (err == EEXIST)
+                return fail(QStringLiteral("Der Eintrag %1 kommt im Update mehr als einmal vor")
+                                .arg(quoted(path)));
+            if (err <= 0 || err == EINVAL)
+                return fail(QStringLiteral("Der Eintrag %1 führt über eine Verknüpfung oder aus "
+                                           "dem Programmordner hinaus")
+                                .arg(quoted(path)));
+            return fail(QStringLiteral("Der Eintrag %1: %2")
+                            .arg(quoted(path), fileErrorReason(where, err)));
+        }
+        for (;;) {
+            const void *block = nullptr;
+            size_t size = 0;
+            la_int64_t offset = 0;
+            const int r = archive_read_data_block(in.get(), &block, &size, &offset);
+            if (r == ARCHIVE_EOF)
+                break;
+            if (r < ARCHIVE_WARN)
+                return fail(damaged);
+            if (stop && stop())
+                return Step::Stopped;
+            budget.used += qint64(size);
+            if (budget.used > budget.limit)
+                return fail(QStringLiteral("Das Update ist größer als die erlaubten %1 Bytes")
+                                .arg(budget.limit));
+            if (archive_write_data_block(out.get(), block, size, offset) < ARCHIVE_OK)
+                return fail(QStringLiteral("Der Eintrag %1: %2")
+                                .arg(quoted(path), fileErrorReason(QDir(tree).filePath(path),
+                                                                   archive_errno(out.get()))));
+        }
+        if (archive_write_finish_entry(out.get()) < ARCHIVE_OK)
+            return fail(QStringLiteral("Der Eintrag %1: %2")
+                            .arg(quoted(path), fileErrorReason(QDir(tree).filePath(path),
+                                                               archive_errno(out.get()))));
     }
-    return staged;
+    return Step::Done;
 }
 
-void takeOverPermissions(const StagedFile &file)
+QStringList Stage::treeFiles() const
 {
-    const QFileInfo old(file.target);
-    if (old.isFile())
-        QFile::setPermissions(file.staged, old.permissions());
-    else
-        QFile::setPermissions(file.staged, permissionsOf(0644));
+    QStringList files;
+    const QDir tree(treePath());
+    QDirIterator it(tree.path(), QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(tree.relativeFilePath(it.next()));
+    files.sort();
+    return files;
 }
 
-bool replaceFiles(const QList<StagedFile> &files, QString *error)
+void Stage::remove()
 {
+    if (!m_path.isEmpty())
+        QDir(m_path).removeRecursively();
+}
+
+QString checkProgramFile(const QString &path, const QString &shownName, int startTimeoutMs)
+{
+    const QString notAProgram = QStringLiteral("Die Datei %1 ist kein Programm für dieses System "
+                                               "und wird nicht installiert.")
+                                    .arg(quoted(shownName));
+    QFile mine(QStringLiteral("/proc/self/exe"));
+    QFile theirs(path);
+    if (!mine.open(QIODevice::ReadOnly) || !theirs.open(QIODevice::ReadOnly))
+        return notAProgram;
+    const QByteArray own = mine.read(sizeof(Elf64_Ehdr));
+    const QByteArray head = theirs.read(sizeof(Elf64_Ehdr));
+    if (head.size() < qsizetype(sizeof(Elf64_Ehdr)) || own.size() != head.size() ||
+        std::memcmp(head.constData(), ELFMAG, SELFMAG) != 0)
+        return notAProgram;
+    Elf64_Ehdr a{}, b{};
+    std::memcpy(&a, own.constData(), sizeof a);
+    std::memcpy(&b, head.constData(), sizeof b);
+    if (b.e_ident[EI_CLASS] != a.e_ident[EI_CLASS] || b.e_ident[EI_DATA] != a.e_ident[EI_DATA] ||
+        b.e_machine != a.e_machine || (b.e_type != ET_EXEC && b.e_type != ET_DYN))
+        return notAProgram;
+
+    QProcess start;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    start.setProcessEnvironment(env);
+    start.setProcessChannelMode(QProcess::MergedChannels);
+    start.start(path, {QStringLiteral("--version")});
+    if (!start.waitForStarted(startTimeoutMs))
+        return QStringLiteral("Die Datei %1 lässt sich nicht starten und wird nicht installiert.")
+            .arg(quoted(shownName));
+    if (!start.waitForFinished(startTimeoutMs)) {
+        start.kill();
+        start.waitForFinished(1000);
+        return QStringLiteral("Die Datei %1 hat sich beim Probestart mit --version nicht "
+                              "innerhalb von %2 Sekunden beendet und wird nicht installiert.")
+            .arg(quoted(shownName))
+            .arg((startTimeoutMs + 999) / 1000);
+    }
+    if (start.exitStatus() != QProcess::NormalExit || start.exitCode() != 0)
+        return QStringLiteral("Die Datei %1 ist beim Probestart mit --version gescheitert und "
+                              "wird nicht installiert.")
+            .arg(quoted(shownName));
+    return {};
+}
+
+bool install(Stage &stage, const QString &folder, QString *error)
+{
+    const QStringList files = stage.treeFiles();
+    // first every check, so that a refusal changes nothing
+    for (const QString &relative : files) {
+        if (const QString why = checkWay(folder, relative, false, nullptr); !why.isEmpty()) {
+            *error = QStringLiteral("Die Datei %1 kann nicht installiert werden: %2")
+                         .arg(quoted(relative), why);
+            return false;
+        }
+        const QString target = folder + u'/' + relative;
+        const mode_t kind = kindAt(target);
+        if (S_ISDIR(kind)) {
+            *error = QStringLiteral("Die Datei %1 kann nicht installiert werden: %2")
+                         .arg(quoted(relative), fileErrorReason(target, EISDIR));
+            return false;
+        }
+        QString parent = QFileInfo(target).absolutePath();
+        while (kindAt(parent) == 0)
+            parent = QFileInfo(parent).absolutePath();
+        if (::access(native(parent).constData(), W_OK) != 0) {
+            *error = QStringLiteral("Die Datei %1 kann nicht installiert werden: %2")
+                         .arg(quoted(relative), fileErrorReason(target, errno));
+            return false;
+        }
+    }
+
+    const QString journalPath = QDir(folder).filePath(kJournalName);
+    {
+        QSaveFile journal(journalPath);
+        journal.setDirectWriteFallback(false);
+        if (journal.open(QIODevice::WriteOnly)) {
+            journal.write(kJournalHeader + '\n');
+            journal.write(QUrl::toPercentEncoding(QFileInfo(stage.path()).fileName()) + '\n');
+            for (const QString &relative : files)
+                journal.write(QUrl::toPercentEncoding(relative, "/") + '\n');
+        }
+        if (!journal.commit()) {
+            *error = QStringLiteral("Im Programmordner kann das Protokoll des Updates nicht "
+                                    "geschrieben werden: %1")
+                         .arg(fileErrorReason(journalPath, errno, journal.errorString()));
+            return false;
+        }
+    }
+
     struct Done
     {
         QString target;
-        QString backup; // empty: the target did not exist before
+        QString backup; // empty: there was no file before
     };
     QList<Done> done;
-    QStringList backups;
+    QStringList created;
     auto undo = [&] {
         for (auto it = done.crbegin(); it != done.crend(); ++it) {
-            std::error_code ec;
             if (it->backup.isEmpty())
-                fs::remove(native(it->target), ec);
+                ::unlink(native(it->target).constData());
             else
-                fs::rename(native(it->backup), native(it->target), ec);
+                ::rename(native(it->backup).constData(), native(it->target).constData());
         }
-        for (const QString &b : std::as_const(backups))
-            QFile::remove(b);
+        for (auto it = created.crbegin(); it != created.crend(); ++it)
+            ::rmdir(native(*it).constData());
+        QFile::remove(journalPath);
     };
 
-    for (const StagedFile &f : files) {
-        const QFileInfo target(f.target);
-        const QString where = QDir::toNativeSeparators(target.absolutePath());
-        QString backup;
-        if (target.exists() || target.isSymLink()) {
-            // the old content stays reachable under a second name until everything is in place
-            QString why;
-            backup = createStagedFile(f.target + QStringLiteral(".alt"), &why);
-            if (backup.isEmpty()) {
-                undo();
-                *error = why;
-                return false;
-            }
-            QFile::remove(backup);
-            std::error_code ec;
-            fs::create_hard_link(native(f.target), native(backup), ec);
-            if (ec) {
-                undo();
-                *error = QStringLiteral("Die Datei %1 im Ordner %2 kann nicht ersetzt werden: %3")
-                             .arg(target.fileName(), where, reason(ec));
-                return false;
-            }
-            backups.append(backup);
-        }
-        std::error_code ec;
-        fs::rename(native(f.staged), native(f.target), ec);
-        if (ec) {
+    const QString backups = stage.path() + QStringLiteral("/backup/");
+    int renames = 0;
+    for (const QString &relative : files) {
+        const QString target = folder + u'/' + relative;
+        if (const QString why = checkWay(folder, relative, true, &created); !why.isEmpty()) {
             undo();
-            *error = QStringLiteral("Die Datei %1 im Ordner %2 kann nicht ersetzt werden: %3")
-                         .arg(target.fileName(), where, reason(ec));
+            *error = QStringLiteral("Die Datei %1 kann nicht installiert werden: %2")
+                         .arg(quoted(relative), why);
             return false;
         }
-        done.append({f.target, backup});
+        QString backup;
+        if (kindAt(target) != 0) {
+            // the old content stays reachable until everything is in place
+            backup = backups + relative;
+            if (!linkOrCopy(target, backup)) {
+                const int err = errno;
+                undo();
+                *error = QStringLiteral("Die Datei %1 kann nicht installiert werden: %2")
+                             .arg(quoted(relative), fileErrorReason(backup, err));
+                return false;
+            }
+        }
+        if (::rename(native(stage.treePath(relative)).constData(), native(target).constData()) !=
+            0) {
+            const int err = errno;
+            undo();
+            *error = QStringLiteral("Die Datei %1 kann nicht installiert werden: %2")
+                         .arg(quoted(relative), fileErrorReason(target, err));
+            return false;
+        }
+        done.append({target, backup});
+        ++renames;
+        if (installHook() && !installHook()(renames)) {
+            stage.leaveBehind();
+            *error = QStringLiteral("angehalten");
+            return false;
+        }
     }
-    for (const QString &b : std::as_const(backups))
-        QFile::remove(b);
+    QFile::remove(journalPath);
     return true;
 }
 
-void removeStaged(const QList<StagedFile> &files)
+bool keepDownloads(const Stage &stage, const QStringList &names, const QString &keepFolder,
+                   QString *error)
 {
-    for (const StagedFile &f : files)
-        QFile::remove(f.staged);
+    if (!QDir().mkpath(keepFolder)) {
+        *error = QStringLiteral("Der Download-Ordner %1 kann nicht angelegt werden.")
+                     .arg(QDir::toNativeSeparators(keepFolder));
+        return false;
+    }
+    for (const QString &name : names) {
+        const QString from = stage.downloadPath(name);
+        const QString to = QDir(keepFolder).filePath(name);
+        // into a name of its own first, so a file of that name is replaced only when complete
+        QTemporaryFile copy(QDir(keepFolder).filePath(QStringLiteral(".tarvolo-XXXXXX")));
+        if (!copy.open() || copy.fileName().isEmpty()) {
+            *error = QStringLiteral("Die Datei %1 kann im Download-Ordner %2 nicht gespeichert "
+                                    "werden: %3")
+                         .arg(quoted(name), QDir::toNativeSeparators(keepFolder),
+                              fileErrorReason(to, errno, copy.errorString()));
+            return false;
+        }
+        copy.close();
+        const QString temp = copy.fileName();
+        QFile::remove(temp);
+        if (!linkOrCopy(from, temp) ||
+            ::rename(native(temp).constData(), native(to).constData()) != 0) {
+            const int err = errno;
+            QFile::remove(temp);
+            *error = QStringLiteral("Die Datei %1 kann im Download-Ordner %2 nicht gespeichert "
+                                    "werden: %3")
+                         .arg(quoted(name), QDir::toNativeSeparators(keepFolder),
+                              fileErrorReason(to, err));
+            return false;
+        }
+        copy.setAutoRemove(false);
+        // the user's own copy, to be installed by hand: readable like any download
+        ::chmod(native(to).constData(), 0644);
+    }
+    return true;
+}
+
+void finishInterrupted(const QString &folder)
+{
+    if (::access(native(folder).constData(), W_OK) != 0)
+        return; // nothing could have been staged here
+    const QDir dir(folder);
+    const QStringList left = dir.entryList({QString::fromUtf16(kStagePrefix) + u'*'},
+                                           QDir::AllEntries | QDir::Hidden | QDir::System);
+    if (left.isEmpty())
+        return;
+    // a stage whose run is still alive (another instance of the program) is not ours to touch
+    QStringList busy;
+    for (const QString &name : left) {
+        const int fd = ::open(native(dir.filePath(name)).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+            busy.append(name);
+        ::close(fd);
+    }
+    const QString journalPath = dir.filePath(kJournalName);
+    const auto journal = readJournal(journalPath);
+    if (journal && busy.contains(journal->first))
+        return; // that instance is installing right now and finishes its journal itself
+    if (journal) {
+        rollForward(folder, journal->first, journal->second);
+        // the renames reach the disk before the journal that would redo them goes
+        const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::syncfs(fd);
+            ::close(fd);
+        }
+    }
+    for (const QString &name : left) {
+        if (busy.contains(name))
+            continue;
+        const QString path = dir.filePath(name);
+        if (S_ISDIR(kindAt(path)))
+            QDir(path).removeRecursively();
+        else
+            QFile::remove(path);
+    }
+}
+
+void setInstallHook(InstallHook hook)
+{
+    installHook() = std::move(hook);
 }
 
 } // namespace updateinstall

@@ -1,5 +1,6 @@
 #include "net/curltransfer.h"
 
+#include "net/curlerrors.h"
 #include "net/curlsetup.h"
 
 #include <QThread>
@@ -67,6 +68,13 @@ CURLcode CurlTransfer::perform()
 QString CurlTransfer::errorDetail(CURLcode rc) const
 {
     return QString::fromUtf8(m_error[0] ? m_error : curl_easy_strerror(rc));
+}
+
+QString CurlTransfer::errorText(CURLcode rc) const
+{
+    long osError = 0;
+    curl_easy_getinfo(m_curl.get(), CURLINFO_OS_ERRNO, &osError);
+    return curlErrorText(rc, osError);
 }
 
 int CurlTransfer::debugCallback(CURL *, curl_infotype type, char *data, size_t size, void *user)

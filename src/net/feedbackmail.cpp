@@ -77,27 +77,6 @@ QByteArray serverUrl(const MailServerSettings &server)
     return CurlTransfer::url(QStringLiteral("smtp"), server.host, server.port);
 }
 
-// The user reads German; libcurl's own text follows in brackets for the maker.
-QString germanText(CURLcode rc)
-{
-    switch (rc) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-        return QStringLiteral("Der Mailserver wurde nicht gefunden.");
-    case CURLE_COULDNT_CONNECT:
-        return QStringLiteral("Keine Verbindung zum Mailserver möglich.");
-    case CURLE_OPERATION_TIMEDOUT:
-        return QStringLiteral("Der Mailserver antwortet nicht (Zeitüberschreitung).");
-    case CURLE_LOGIN_DENIED:
-        return QStringLiteral("Die Anmeldung am Mailserver wurde abgelehnt.");
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
-    case CURLE_GOT_NOTHING:
-        return QStringLiteral("Die Verbindung zum Mailserver wurde unterbrochen.");
-    default:
-        return {};
-    }
-}
-
 // What the refused step was, by the command sent before the refusal.
 QString refusedStep(const QByteArray &command, bool afterData)
 {
@@ -179,21 +158,21 @@ void connectTo(CurlTransfer &c, const MailServerSettings &server, const QDeadlin
     curl_easy_setopt(c.handle(), CURLOPT_FORBID_REUSE, 1L);
 }
 
-// Empty on success, else the refused step in German with the server's reply, or the system's
-// error; libcurl's own text only as a detail in brackets.
-QString perform(CurlTransfer &c)
+// Empty on success, else the refused step in German with the server's reply, or the reason in
+// German words; libcurl's own text goes into details only.
+QString perform(CurlTransfer &c, QString *details)
 {
     const Transcript transcript(c);
     CURLcode rc = c.perform();
     if (rc == CURLE_OK)
         return {};
-    const QString detail = ShownText::line(c.errorDetail(rc));
+    if (details)
+        *details = ShownText::line(c.errorDetail(rc));
     if (const QString refusal = transcript.refusal(); !refusal.isEmpty())
-        return refusal + QStringLiteral(" (") + detail + u')';
+        return refusal;
     if (rc == CURLE_ABORTED_BY_CALLBACK && c.deadlineExpired())
         rc = CURLE_OPERATION_TIMEDOUT;
-    const QString plain = germanText(rc);
-    return plain.isEmpty() ? detail : plain + QStringLiteral(" (") + detail + u')';
+    return QStringLiteral("Die Mail wurde nicht gesendet. ") + c.errorText(rc);
 }
 
 QByteArray messageId(const QString &sender)
@@ -277,7 +256,7 @@ bool offersExtension(const QStringList &ehloReply, const QString &keyword)
     return false;
 }
 
-QString send(const MailServerSettings &server, const ComposedMail &mail)
+QString send(const MailServerSettings &server, const ComposedMail &mail, QString *details)
 {
     try {
         // the whole send, both connections and their goodbyes, within this bound
@@ -295,7 +274,7 @@ QString send(const MailServerSettings &server, const ComposedMail &mail)
             CurlTransfer probe;
             connectTo(probe, server, bound);
             curl_easy_setopt(probe.handle(), CURLOPT_CONNECT_ONLY, 1L);
-            if (QString error = perform(probe); !error.isEmpty())
+            if (QString error = perform(probe, details); !error.isEmpty())
                 return error;
             login = offersLogin(probe.replies());
             // an address with more than ASCII before the "@" only to a server that says it
@@ -356,7 +335,7 @@ QString send(const MailServerSettings &server, const ComposedMail &mail)
             curl_mime_encoder(file, "base64");
         }
         curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime.get());
-        return perform(c);
+        return perform(c, details);
     } catch (const MailError &e) {
         return e.text();
     }

@@ -76,7 +76,9 @@ bool offersExtension(const QStringList &ehloReply, const QString &keyword);
 // it, else sends without login. Everything, the goodbye included, ends within the connect
 // time-out plus four reply time-outs. Returns an empty text on success, else in German the step
 // the server refused with its reply ("Der Mailserver hat den Empfänger abgelehnt: 550 ..."), or
-// the system's error, libcurl's words in brackets behind. Safe to call from a worker thread.
-QString send(const MailServerSettings &server, const ComposedMail &mail);
+// the reason from the one table of transfer errors; libcurl's own words go into details (for a
+// message box's "Details anzeigen…"), never into the text. Safe to call from a worker thread.
+QString send(const MailServerSettings &server, const ComposedMail &mail,
+             QString *details = nullptr);
 
 } // namespace FeedbackMailer

@@ -1,10 +1,14 @@
 #include "net/ftpfetch.h"
 
+#include "core/fileerror.h"
 #include "core/showntext.h"
 #include "net/curltransfer.h"
 
+#include <QFile>
 #include <QIODevice>
+#include <QThread>
 #include <QUrl>
+#include <cerrno>
 
 FtpFetch::FtpFetch(TWebUpdate::Settings settings)
     : m_settings(std::move(settings)), m_transfer(std::make_unique<CurlTransfer>())
@@ -40,9 +44,10 @@ QString FtpFetch::fetch(const QString &name, QIODevice &out, qint64 maxSize, qin
     const long replyMs = qBound(1000, m_settings.connectTimeoutMs, 10000);
     m_transfer->setTimeouts(qBound(1, m_settings.connectTimeoutMs, 10000), replyMs,
                             long(qMax<qint64>(1, totalMs)));
-    // a data connection that stalls counts as a silent server
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, (replyMs + 999) / 1000);
+    // a data connection that stalls or trickles ends like a silent server
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, long(qMax(1, m_settings.lowSpeedBytesPerSecond)));
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME,
+                     long(qMax(1, (qMin(m_settings.lowSpeedTimeMs, replyMs) + 999) / 1000)));
     curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(maxSize));
     m_transfer->onProgress([&progress](qint64 now, qint64 total) {
         if (progress)
@@ -52,6 +57,7 @@ QString FtpFetch::fetch(const QString &name, QIODevice &out, qint64 maxSize, qin
     m_received = 0;
     m_maxSize = maxSize;
     m_tooLarge = m_writeFailed = false;
+    m_writeError = 0;
     m_lastReply.clear();
 
     const CURLcode rc = m_transfer->perform();
@@ -64,31 +70,28 @@ QString FtpFetch::fetch(const QString &name, QIODevice &out, qint64 maxSize, qin
     }
     const QString reply =
         m_lastReply.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(m_lastReply);
-    switch (rc) {
-    case CURLE_ABORTED_BY_CALLBACK:
+    const QString shown = QStringLiteral("„%1“").arg(ShownText::line(name, 200));
+    if (rc == CURLE_ABORTED_BY_CALLBACK && QThread::currentThread()->isInterruptionRequested()) {
         m_stopped = true;
         return QStringLiteral("Abgebrochen.");
-    case CURLE_FILESIZE_EXCEEDED:
-        return QStringLiteral("%1 ist größer als %2 Bytes.").arg(name, QString::number(maxSize));
-    case CURLE_COULDNT_CONNECT:
-        return QStringLiteral("Der Server lehnt die Verbindung ab.");
-    case CURLE_COULDNT_RESOLVE_HOST:
-        return QStringLiteral("Der Name des Servers ist unbekannt.");
-    case CURLE_OPERATION_TIMEDOUT:
-        return QStringLiteral("Der Server antwortet nicht rechtzeitig.");
-    case CURLE_LOGIN_DENIED:
-        return QStringLiteral("Anmeldung abgelehnt%1.").arg(reply);
-    case CURLE_REMOTE_FILE_NOT_FOUND:
-    case CURLE_FTP_COULDNT_RETR_FILE:
-        return QStringLiteral("Datei %1 nicht gefunden%2.").arg(name, reply);
-    default:
-        break;
     }
-    if (m_tooLarge)
-        return QStringLiteral("%1 ist größer als %2 Bytes.").arg(name, QString::number(maxSize));
-    if (m_writeFailed)
-        return QStringLiteral("%1 kann nicht gespeichert werden: %2").arg(name, out.errorString());
-    return QStringLiteral("%1: %2%3").arg(name, m_transfer->errorDetail(rc), reply);
+    if (m_tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
+        m_tooLarge = true;
+        return QStringLiteral("Die Datei %1 ist größer als %2 Bytes.")
+            .arg(shown, QString::number(maxSize));
+    }
+    if (m_writeFailed) {
+        const auto *file = qobject_cast<const QFile *>(&out);
+        return QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2.")
+            .arg(shown, fileErrorReason(file ? file->fileName() : QString(), m_writeError,
+                                        out.errorString()));
+    }
+    if (rc == CURLE_OPERATION_TIMEDOUT && m_received > 0)
+        return QStringLiteral("Die Datei %1 kam zu langsam an: Der Server sendet weniger als %2 "
+                              "Bytes in der Sekunde.")
+            .arg(shown)
+            .arg(m_settings.lowSpeedBytesPerSecond);
+    return QStringLiteral("Die Datei %1: %2%3").arg(shown, m_transfer->errorText(rc), reply);
 }
 
 size_t FtpFetch::onWrite(char *data, size_t size, size_t count, void *user)
@@ -100,7 +103,9 @@ size_t FtpFetch::onWrite(char *data, size_t size, size_t count, void *user)
         self->m_tooLarge = true; // a server that told no size, or a wrong one
         return 0;
     }
+    errno = 0;
     if (self->m_out->write(data, qint64(n)) != qint64(n)) {
+        self->m_writeError = errno;
         self->m_writeFailed = true;
         return 0;
     }

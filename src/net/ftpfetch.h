@@ -25,11 +25,14 @@ public:
 
     // Fetches name from the FTP directory into out. More than maxSize bytes fail. The whole
     // fetch takes at most totalMs; a server that sends nothing for the reply time-out fails
-    // sooner. Returns an empty text on success, else why (German, one line).
+    // sooner, and so does one that sends slower than the settings' low-speed limit. Returns an
+    // empty text on success, else why (German, one line).
     QString fetch(const QString &name, QIODevice &out, qint64 maxSize, qint64 totalMs,
                   const Progress &progress = {});
     // The last fetch ended because the thread was asked to stop.
     bool stopped() const { return m_stopped; }
+    // The last fetch ended because more than maxSize bytes came.
+    bool tooLarge() const { return m_tooLarge; }
 
 private:
     static size_t onWrite(char *data, size_t size, size_t count, void *user);
@@ -41,6 +44,7 @@ private:
     qint64 m_maxSize = 0;
     bool m_tooLarge = false;
     bool m_writeFailed = false;
+    int m_writeError = 0;
     bool m_stopped = false;
     QString m_lastReply;
 };

@@ -10,9 +10,9 @@ MailClient::MailClient(const MailServerSettings &settings, QObject *parent)
     initCurlOnce();
 }
 
-QString MailClient::send(const ComposedMail &mail) const
+QString MailClient::send(const ComposedMail &mail, QString *details) const
 {
-    return FeedbackMailer::send(m_settings, mail);
+    return FeedbackMailer::send(m_settings, mail, details);
 }
 
 MailMessage::MailMessage(QObject *parent) : QObject(parent)

@@ -15,7 +15,8 @@ public:
 
     const MailServerSettings &settings() const { return m_settings; }
     // One connection per call, closed again after success and after every error.
-    QString send(const ComposedMail &mail) const;
+    // details: libcurl's own words for a failure (see FeedbackMailer::send).
+    QString send(const ComposedMail &mail, QString *details = nullptr) const;
 
 private:
     const MailServerSettings m_settings;

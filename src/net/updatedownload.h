@@ -6,13 +6,15 @@
 #include <QThread>
 
 // An update run on its own thread: fetches the chosen files of an update over the update
-// component's FTP settings, each into a temporary file in the program's folder, checks each
-// size against the control file, unpacks archives, and replaces the old files, each by an
-// atomic rename, only once everything is in place. A program folder that cannot be written
-// (or a program the package manager installed) keeps the fetched files in the download folder
-// instead. Asked to stop (requestInterruption) while fetching, it leaves the old files and no
-// temporary file behind. It never touches a window: it emits its progress, and the wizard
-// reads result() once the thread has finished.
+// component's FTP settings into a stage folder in the program's folder, checks each against the
+// control file's size and SHA-256, unpacks archives, checks a new program file, and installs
+// everything through a journal of renames only once it is all in place. Only a control file
+// signed with the build's key is installed; an unsigned update, a damaged file, a program
+// folder that cannot be written or a program the package manager installed keeps the fetched
+// files in the download folder instead. Asked to stop (requestInterruption), it ends within
+// about a second and leaves the old files and nothing staged behind, whether or not anyone
+// still waits for it. It never touches a window: it emits its progress, and the wizard reads
+// result() once the thread has finished.
 class UpdateDownload : public QThread
 {
     Q_OBJECT
@@ -22,6 +24,8 @@ public:
     {
         TWebUpdate::Settings server; // localFile: the program file
         ControlFile controlFile;
+        QByteArray controlData;         // its exact bytes, as signed
+        QByteArray signature;           // its ".sig" file; null: none on the server
         QList<ControlFile::File> files; // the chosen ones
         QString downloadFolder;         // the user's download folder
         QString reportUrl;              // empty: no report after the run
@@ -33,9 +37,6 @@ public:
         QString message; // German, for the wizard's download page
         QString keptIn;  // the folder holding the fetched files when they were not installed
     };
-
-    // A fetched file larger than this is refused.
-    static constexpr qint64 kMaxFileSize = qint64(1) << 30;
 
     explicit UpdateDownload(Job job, QObject *parent = nullptr);
 

@@ -1,6 +1,9 @@
 #include "net/updatethread.h"
 
+#include "net/logcategory.h"
 #include "net/webupdate.h"
+
+#include <exception>
 
 TUpdateThread::TUpdateThread(QObject *parent) : QThread(parent)
 {
@@ -58,7 +61,10 @@ void TUpdateThread::Execute()
         const bool answer = update->NewVersionAvailable(false);
         if (!answered && !isInterruptionRequested())
             Q_EMIT checkEnded(answer);
+    } catch (const std::exception &e) {
+        // no window shows it, as for any other failure of the check; the log keeps it
+        qCWarning(lcTarvolo, "The update check ended with an exception: %s", e.what());
     } catch (...) {
-        // a check that fails in any other way ends without a word
+        qCWarning(lcTarvolo, "The update check ended with an unknown exception");
     }
 }

@@ -245,18 +245,10 @@ private:
         } else if (!m_greeted) {
             // no host in these lines: only the "Connect to host" line names it
             const QString failed = QStringLiteral("Verbindung zum Server fehlgeschlagen: %1");
-            if (rc == CURLE_OPERATION_TIMEDOUT)
-                line = failed.arg(QStringLiteral("Der Server antwortet nicht rechtzeitig."));
-            else if (rc == CURLE_COULDNT_CONNECT)
-                line = failed.arg(QStringLiteral("Der Server lehnt die Verbindung ab."));
-            else if (rc == CURLE_COULDNT_RESOLVE_HOST)
-                line = failed.arg(QStringLiteral("Der Name des Servers ist unbekannt."));
-            else
-                line = failed.arg(QString::fromUtf8(curl_easy_strerror(rc)));
+            line = failed.arg(m_transfer->errorText(rc));
         } else if (!m_loggedIn && rc == CURLE_OPERATION_TIMEDOUT) {
-            line = QStringLiteral("Anmeldung fehlgeschlagen: Der Server antwortet nicht "
-                                  "rechtzeitig.%1")
-                       .arg(reply);
+            line = QStringLiteral("Anmeldung fehlgeschlagen: %1%2")
+                       .arg(m_transfer->errorText(rc), reply);
         } else if (rc == CURLE_LOGIN_DENIED) {
             line = QStringLiteral("Anmeldung abgelehnt: Benutzer %1%2")
                        .arg(m_owner.m_settings.user, reply);
@@ -267,7 +259,7 @@ private:
                        .arg(m_owner.m_settings.ftpDirectory, reply);
         } else {
             line = QStringLiteral("Herunterladen fehlgeschlagen: %1: %2%3")
-                       .arg(m_name, QString::fromUtf8(curl_easy_strerror(rc)), reply);
+                       .arg(m_name, m_transfer->errorText(rc), reply);
         }
         m_owner.status(line, Failed, int(rc));
         return result;
@@ -355,6 +347,7 @@ QString TWebUpdate::versionCompareLine(const QString &path, const QString &local
 bool TWebUpdate::NewVersionAvailable(bool InitPath)
 {
     m_controlFile.reset();
+    m_controlData.clear();
     const QFileInfo program(m_settings.localFile);
     if (InitPath)
         QDir::setCurrent(program.absolutePath());
@@ -388,6 +381,7 @@ bool TWebUpdate::ask(Session &session, const QString &localFile)
         return false;
     }
     m_controlFile = cf;
+    m_controlData = data;
 
     const QString local = GetFileVersion(m_settings.localFile);
     status(versionCompareLine(m_settings.localFile, local, cf->versionText, cf->version.text()),

@@ -44,6 +44,8 @@ public:
     // The control file the last NewVersionAvailable read; none when it could not be fetched or
     // read.
     const std::optional<ControlFile> &controlFile() const { return m_controlFile; }
+    // Its exact bytes, as its signature covers them.
+    const QByteArray &controlFileData() const { return m_controlData; }
 
     // The version-compare status line.
     static QString versionCompareLine(const QString &path, const QString &local,
@@ -68,4 +70,5 @@ private:
 
     Settings m_settings;
     std::optional<ControlFile> m_controlFile;
+    QByteArray m_controlData;
 };

@@ -9,6 +9,7 @@ MessageBoxes::Answerer g_answerer;
 MessageBoxes::Answerer g_fallback;
 std::optional<QMessageBox::StandardButton> g_nextAnswer;
 QList<MessageBoxInfo> g_shown;
+QStringList g_shownDetails;
 } // namespace
 
 void MessageBoxes::setAnswerer(Answerer answerer)
@@ -31,14 +32,27 @@ const QList<MessageBoxInfo> &MessageBoxes::shown()
     return g_shown;
 }
 
+const QStringList &MessageBoxes::shownDetails()
+{
+    return g_shownDetails;
+}
+
 void MessageBoxes::clearShown()
 {
     g_shown.clear();
+    g_shownDetails.clear();
 }
 
 QMessageBox::StandardButton MessageBoxes::show(QWidget *parent, const MessageBoxInfo &info)
 {
+    return show(parent, info, QString());
+}
+
+QMessageBox::StandardButton MessageBoxes::show(QWidget *parent, const MessageBoxInfo &info,
+                                               const QString &details)
+{
     g_shown.append(info);
+    g_shownDetails.append(details);
     if (g_nextAnswer) {
         const auto answer = *g_nextAnswer;
         g_nextAnswer.reset();
@@ -50,5 +64,7 @@ QMessageBox::StandardButton MessageBoxes::show(QWidget *parent, const MessageBox
         return g_fallback(info);
     QMessageBox box(info.icon, info.caption, info.text, info.buttons, parent);
     box.setObjectName(QStringLiteral("messageBox"));
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

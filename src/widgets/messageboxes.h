@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -34,4 +35,9 @@ public:
     static void clearShown();
 
     static QMessageBox::StandardButton show(QWidget *parent, const MessageBoxInfo &info);
+    // The same with details behind "Details anzeigen…" (QMessageBox's detailed text).
+    static QMessageBox::StandardButton show(QWidget *parent, const MessageBoxInfo &info,
+                                            const QString &details);
+    // The details of the boxes in shown(), one text for each (empty where none were given).
+    static const QStringList &shownDetails();
 };

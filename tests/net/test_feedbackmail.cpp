@@ -327,10 +327,12 @@ void TestFeedbackMail::each_refusal_names_its_step_in_german()
     }
     FeedbackMail m = wish();
     m.recipients = FeedbackMailer::recipientList(kSupport, QStringLiteral("unbekannt@example.org"));
+    QString details;
     const QString error =
-        FeedbackMailer::send(testsupport::mailServerAt(port), FeedbackMailer::compose(m));
-    // German words and the server's reply; libcurl's own words only behind, in brackets
-    QVERIFY2(error.startsWith(expected + QStringLiteral(" (")), qPrintable(error));
+        FeedbackMailer::send(testsupport::mailServerAt(port), FeedbackMailer::compose(m), &details);
+    // German words and the server's reply; libcurl's own words only in the details
+    QCOMPARE(error, expected);
+    QVERIFY(!details.isEmpty());
     QVERIFY(aio.messages().isEmpty());
 }
 
@@ -371,9 +373,8 @@ void TestFeedbackMail::a_slow_server_cannot_hold_the_send_past_its_bound()
         QTRY_VERIFY2_WITH_TIMEOUT(peer.output().contains(QStringLiteral("MAIL ACCEPTED")),
                                   qPrintable(peer.output()), 5000);
     } else {
-        QVERIFY2(error.startsWith(QStringLiteral("Der Mailserver antwortet nicht "
-                                                 "(Zeitüberschreitung).")),
-                 qPrintable(error));
+        QCOMPARE(error, QStringLiteral("Die Mail wurde nicht gesendet. Der Server antwortet "
+                                       "nicht rechtzeitig."));
     }
 }
 
@@ -570,12 +571,14 @@ void TestFeedbackMail::unreachable_or_silent_server_ends_in_an_error_data()
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("german");
     const QString v4 = QStringLiteral("127.0.0.1");
-    QTest::newRow("nothing listens") << false << v4 << "Keine Verbindung zum Mailserver möglich.";
+    QTest::newRow("nothing listens")
+        << false << v4 << "Die Mail wurde nicht gesendet. Der Server lehnt die Verbindung ab.";
     QTest::newRow("accepts and never answers")
-        << true << v4 << "Der Mailserver antwortet nicht (Zeitüberschreitung).";
+        << true << v4 << "Die Mail wurde nicht gesendet. Der Server antwortet nicht rechtzeitig.";
     // reached at all only when the address goes into the URL in brackets
     QTest::newRow("IPv6 loopback, accepts and never answers")
-        << true << QStringLiteral("::1") << "Der Mailserver antwortet nicht (Zeitüberschreitung).";
+        << true << QStringLiteral("::1")
+        << "Die Mail wurde nicht gesendet. Der Server antwortet nicht rechtzeitig.";
 }
 
 void TestFeedbackMail::unreachable_or_silent_server_ends_in_an_error()
@@ -592,9 +595,12 @@ void TestFeedbackMail::unreachable_or_silent_server_ends_in_an_error()
     }
     MailServerSettings server = testsupport::mailServerAt(port);
     server.host = host;
-    const QString error = FeedbackMailer::send(server, FeedbackMailer::compose(wish()));
-    // German for the user, libcurl's own words in brackets behind it
-    QVERIFY2(error.startsWith(german + QStringLiteral(" (")), qPrintable(error));
+    QString details;
+    const QString error = FeedbackMailer::send(server, FeedbackMailer::compose(wish()), &details);
+    // German for the user; libcurl's own words only in the details
+    QCOMPARE(error, german);
+    QVERIFY(!details.isEmpty());
+    QVERIFY2(!error.contains(details), qPrintable(details));
 }
 
 void TestFeedbackMail::mail_client_and_message_carry_their_names()

@@ -138,8 +138,10 @@ void TestUpdateThread::a_stopped_check_ends_at_once_without_an_answer()
     check.setComponent(std::make_shared<TWebUpdate>(s));
     Recorder got(check);
     check.start();
+    // connected and said so: libcurl waits for the greeting now
     QTRY_VERIFY_WITH_TIMEOUT(peer.connections() == 1, 5000);
-    QTest::qWait(300); // inside libcurl's wait now
+    QTRY_VERIFY_WITH_TIMEOUT(got.events.join(u'\n').contains(QStringLiteral("Connect to host")),
+                             5000);
 
     check.requestInterruption();
     QVERIFY2(check.wait(3000), "the check did not stop");

@@ -21,8 +21,9 @@ inline const QStringList kDowntimeInputs{"40", "5", "30", "10", "10", "30"};
 inline const QStringList kDowntimeResults{"8,00", "80,0",   "2080,0", "1680,0",
                                           "75,0", "1260,0", "420,0",  "39,4"};
 inline const QString kDowntimeFactor = QStringLiteral("39,4");
-// The surcharge that makes up for F: F × 100 / (100 − F).
-inline const QString kDowntimeSurcharge = QStringLiteral("65,0");
+// The surcharge that makes up for F, from F before its rounding: 2080 / 1260 − 1 = 0,6507…
+// (the shown 39,4 would give 65,0).
+inline const QString kDowntimeSurcharge = QStringLiteral("65,1");
 
 // The worked example typed as the user does, the holidays through the state Berlin.
 inline void fillDowntime(testsupport::Gui &gui)

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -226,11 +227,14 @@ void FeedbackPage::b_VersendenClick()
     auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
 
     QString error;
+    // libcurl's own words, for the box's details; shared with the worker that fills it
+    const auto details = std::make_shared<QString>();
     try {
         composeMessage();
         const ComposedMail mail = m_message->compose();
         const MailClient *client = m_client;
-        error = runWhileInputBlocked([client, mail] { return client->send(mail); });
+        error = runWhileInputBlocked(
+            [client, mail, details] { return client->send(mail, details.get()); });
     } catch (const MailError &e) {
         error = e.text();
     }
@@ -242,7 +246,7 @@ void FeedbackPage::b_VersendenClick()
         box.icon = QMessageBox::Critical;
         box.caption = QStringLiteral("Verbindungsfehler!");
         box.text = error;
-        MessageBoxes::show(window(), box);
+        MessageBoxes::show(window(), box, *details);
         return;
     }
     restoreCursor.dismiss();

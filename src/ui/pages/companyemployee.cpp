@@ -2,6 +2,7 @@
 
 #include "calc/hourly.h"
 #include "calc/numbers.h"
+#include "ui/pages/checklimits.h"
 
 namespace {
 
@@ -45,8 +46,15 @@ CompanyEmployee companyEmployee(const QString &name, const PageContent &downtime
                                {"le_SLB_Sozial_E", "le_SLB_Sozial_P"},
                                {"le_SLB_Sach_E", "le_SLB_Sach_P"},
                                {"le_SLB_Gewinn_E", "le_SLB_Gewinn_P"}};
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i] = {lenient(hourly, names[i][0]), lenient(hourly, names[i][1])};
+    // a percentage the page refuses as impossible counts 0 there, and so here
+    const checklimits::SurchargeLimits *limits[4] = {
+        &checklimits::downtimeSurcharge, &checklimits::socialCharges, &checklimits::materialCosts,
+        &checklimits::riskAndProfit};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const double percent = lenient(hourly, names[i][1]);
+        rows[i] = {lenient(hourly, names[i][0]),
+                   percent >= limits[i]->percent.impossible ? 0.0 : percent};
+    }
     e.verrechnungssatz = wage > 0 ? calc::asShown(calc::Verrechnungssatz(wage, rows), 2) : 0;
     return e;
 }

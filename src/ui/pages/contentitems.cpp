@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QSpinBox>
 
 namespace contentitems {
 
@@ -37,6 +38,11 @@ ContentItem check(const QAbstractButton *box, const QString &label)
 ContentItem choice(const QComboBox *box, const QString &label)
 {
     return {box->objectName(), label, ContentKind::Choice, box->currentText()};
+}
+
+ContentItem choice(const QSpinBox *box, const QString &label)
+{
+    return {box->objectName(), label, ContentKind::Choice, box->text()};
 }
 
 ContentItem section(const SectionBox *box)

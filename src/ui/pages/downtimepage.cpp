@@ -284,7 +284,8 @@ void DowntimePage::buildZuschlag(QGridLayout *grid, int row)
     m_zuschlagUebernehmen->setEnabled(false);
     m_zuschlag = addField(grid, row, 0, QStringLiteral("le_GKF_Zuschlag"),
                           QStringLiteral("Zuschlag auf den Stundenlohn in %"), 1, true,
-                          QStringLiteral("Ausfallfaktor × 100 / (100 − Ausfallfaktor)"));
+                          QStringLiteral("Ausfallfaktor × 100 / (100 − Ausfallfaktor), mit dem "
+                                         "ungerundeten Ausfallfaktor"));
     // the label takes the row's full width, so it stays on one line above its field
     QWidget *caption = grid->itemAtPosition(row, 0)->widget();
     grid->removeWidget(caption);
@@ -315,8 +316,10 @@ void DowntimePage::connectHandlers()
 
     onEvent(m_zwischenablage, &QToolButton::clicked, this,
             [this] { sb_GKF_ZwischenablageClick(); });
-    // whatever writes F, the surcharge follows it
-    onEvent(m_ausfallfaktor, &NumberEdit::changed, this, [this] { le_GKF_AusfallfaktorChange(); });
+    // whatever writes F or the hours behind it, the surcharge follows them: F′ can change while
+    // the shown F stays
+    for (NumberEdit *e : {m_ausfallfaktor, m_gesamtstunden, m_produktivUrlaub, m_produktivstunden})
+        onEvent(e, &NumberEdit::changed, this, [this] { le_GKF_AusfallfaktorChange(); });
     onEvent(m_zuschlagUebernehmen, &QPushButton::clicked, this,
             [this] { b_GKF_Zuschlag_uebernehmenClick(); });
     onEvent(m_bundesland, &QComboBox::editTextChanged, this,
@@ -447,7 +450,9 @@ void DowntimePage::sb_GKF_ZwischenablageClick()
 
 void DowntimePage::le_GKF_AusfallfaktorChange()
 {
-    put(m_zuschlag, calc::downtimeSurcharge(utf8(m_ausfallfaktor)));
+    // from the factor before its rounding, so Z matches G ÷ verrechenbare Stunden − 1
+    put(m_zuschlag, calc::downtimeSurcharge(utf8(m_gesamtstunden), utf8(m_produktivstunden),
+                                            utf8(m_produktivUrlaub)));
     m_zuschlagUebernehmen->setEnabled(m_zuschlag->lenient() > 0);
 }
 

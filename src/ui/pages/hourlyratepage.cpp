@@ -2,6 +2,7 @@
 
 #include "calc/hourly.h"
 #include "calc/minimumwage.h"
+#include "calc/traineepay.h"
 #include "ui/pages/contentitems.h"
 #include "ui/print/printbutton.h"
 #include "widgets/errorreport.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScopedValueRollback>
+#include <QSpinBox>
 #include <QToolButton>
 
 namespace {
@@ -61,9 +63,13 @@ HourlyRatePage::HourlyRatePage(InputCheck &check, const StartupSettings &setting
     m_mindestlohn->setObjectName(QStringLiteral("l_SLB_Mindestlohn"));
     look::setTextColor(m_mindestlohn, look::darkRed);
     // the line is kept while empty, so the page does not jump when the hint comes and goes; a
-    // wider font wraps the hint instead of widening the window
-    m_mindestlohn->setMinimumHeight(m_mindestlohn->fontMetrics().height());
+    // wider font wraps the hint instead of widening the window. Two lines: the trainees' hint
+    // wraps on the narrow page.
+    m_mindestlohn->setMinimumHeight(m_mindestlohn->fontMetrics().lineSpacing() +
+                                    m_mindestlohn->fontMetrics().height());
     m_mindestlohn->setWordWrap(true);
+
+    buildTraineeBoxes();
 
     m_nurEinFeld = new QCheckBox(QStringLiteral("pro Bereich nur Euro oder %"));
     m_nurEinFeld->setObjectName(QStringLiteral("cb_nur_ein_Feld"));
@@ -97,9 +103,11 @@ HourlyRatePage::HourlyRatePage(InputCheck &check, const StartupSettings &setting
     for (NumberEdit *e : findChildren<NumberEdit *>())
         e->setTextColor(windowText);
 
-    QWidget *order[] = {m_bruttolohn,      m_wochenstunden, m_stundenlohn,     m_rows[0].euro,
-                        m_rows[0].prozent, m_rows[1].euro,  m_rows[1].prozent, m_rows[2].euro,
-                        m_rows[2].prozent, m_rows[3].euro,  m_rows[3].prozent, m_nurEinFeld};
+    QWidget *order[] = {m_bruttolohn, m_wochenstunden, m_stundenlohn, m_rows[0].euro,
+                        m_rows[0].prozent, m_rows[1].euro, m_rows[1].prozent, m_rows[2].euro,
+                        m_rows[2].prozent, m_rows[3].euro, m_rows[3].prozent, m_nurEinFeld,
+                        // after the product's own order, so that order stays as it was
+                        m_azubi, m_ausbildungsjahr, m_ausbildungsbeginn, m_tarif};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -119,6 +127,62 @@ QLabel *HourlyRatePage::addLabel(const QString &name, const QString &caption)
     label->setObjectName(name);
     look::setTextColor(label, look::navy);
     return label;
+}
+
+void HourlyRatePage::buildTraineeBoxes()
+{
+    m_azubi = new QCheckBox(QStringLiteral("Auszubildende(r)"));
+    m_azubi->setObjectName(QStringLiteral("cb_SLB_Azubi"));
+    m_azubi->setToolTip(QStringLiteral("Für Auszubildende gilt statt des Mindestlohns die "
+                                       "Mindestvergütung für Auszubildende (§ 17 BBiG)."));
+    m_ausbildungsjahr = new QSpinBox;
+    m_ausbildungsjahr->setObjectName(QStringLiteral("sb_SLB_Ausbildungsjahr"));
+    m_ausbildungsjahr->setRange(1, 4);
+    m_ausbildungsjahr->setToolTip(QStringLiteral("Ausbildungsjahr"));
+    m_ausbildungsbeginn = new QSpinBox;
+    m_ausbildungsbeginn->setObjectName(QStringLiteral("sb_SLB_Ausbildungsbeginn"));
+    m_ausbildungsbeginn->setRange(1970, 2100);
+    m_ausbildungsbeginn->setValue(m_settings.now().date().year());
+    m_ausbildungsbeginn->setToolTip(QStringLiteral("Jahr, in dem die Ausbildung begann"));
+    m_tarif = new QCheckBox(QStringLiteral("Vergütung nach Tarifvertrag"));
+    m_tarif->setObjectName(QStringLiteral("cb_SLB_Tarif"));
+    m_tarif->setToolTip(QStringLiteral("Setzt ein Tarifvertrag die Vergütung fest, gilt er statt "
+                                       "der Mindestvergütung (§ 17 Abs. 3 BBiG)."));
+    for (QCheckBox *box : {m_azubi, m_tarif})
+        look::setTextColor(box, look::navy);
+    // open only for a trainee
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_ausbildungsjahr, m_ausbildungsbeginn, m_tarif})
+        w->setEnabled(false);
+}
+
+QLayout *HourlyRatePage::traineeLayout()
+{
+    // two short lines, so the page keeps its width
+    auto *lines = new QVBoxLayout;
+    lines->setSpacing(2);
+    auto *first = new QHBoxLayout;
+    first->addWidget(m_azubi);
+    first->addSpacing(8);
+    first->addWidget(m_tarif);
+    first->addStretch(1);
+    auto *second = new QHBoxLayout;
+    QLabel *jahr =
+        addLabel(QStringLiteral("l_SLB_Ausbildungsjahr"), QStringLiteral("Ausbildungsjahr"));
+    QLabel *beginn = addLabel(QStringLiteral("l_SLB_Ausbildungsbeginn"),
+                              QStringLiteral("Beginn der Ausbildung"));
+    m_labels.insert(m_ausbildungsjahr, jahr->text());
+    m_labels.insert(m_ausbildungsbeginn, beginn->text());
+    second->addSpacing(20); // under the box's text
+    second->addWidget(jahr);
+    second->addWidget(m_ausbildungsjahr);
+    second->addSpacing(8);
+    second->addWidget(beginn);
+    second->addWidget(m_ausbildungsbeginn);
+    second->addStretch(1);
+    lines->addLayout(first);
+    lines->addLayout(second);
+    return lines;
 }
 
 void HourlyRatePage::buildLayout()
@@ -159,6 +223,7 @@ void HourlyRatePage::buildLayout()
     buttons->addWidget(m_drucken);
     buttons->addStretch(1);
     grid->addLayout(buttons, r++, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addLayout(traineeLayout(), r++, 0, 1, 4);
     grid->addWidget(m_mindestlohn, r++, 0, 1, 4);
 
     grid->setRowMinimumHeight(r++, 4);
@@ -215,7 +280,10 @@ void HourlyRatePage::connectHandlers()
     onExit(m_rows[Sach].prozent, &HourlyRatePage::le_SLB_Sach_PExit);
     onExit(m_rows[Gewinn].prozent, &HourlyRatePage::le_SLB_Gewinn_PExit);
     onEvent(m_stundenlohn, &NumberEdit::changed, this, [this] { le_SLB_StundenlohnChange(); });
-    onEvent(m_stundenlohn, &NumberEdit::changed, this, [this] { p_Mindestlohn(); });
+    onEvent(m_azubi, &QCheckBox::clicked, this, [this] { cb_SLB_AzubiClick(); });
+    onEvent(m_tarif, &QCheckBox::clicked, this, [this] { p_Mindestlohn(); });
+    for (QSpinBox *box : {m_ausbildungsjahr, m_ausbildungsbeginn})
+        onEvent(box, &QSpinBox::valueChanged, this, [this] { p_Mindestlohn(); });
     onEvent(m_rows[Ausfall].euro, &NumberEdit::changed, this, [this] { le_SLB_Ausfall_EChange(); });
     onEvent(m_zwischenablage, &QToolButton::clicked, this,
             [this] { sb_SLB_ZwischenablageClick(); });
@@ -262,6 +330,8 @@ void HourlyRatePage::recomputeWage()
 {
     m_stundenlohn->setNumberText(text(calc::Stundenlohn(m_bruttolohn->text().toStdString(),
                                                         m_wochenstunden->text().toStdString())));
+    // from the exact wage, which can change while the shown cents stay
+    p_Mindestlohn();
 }
 
 void HourlyRatePage::takeWeeklyHours(const QString &hours)
@@ -274,7 +344,8 @@ void HourlyRatePage::f_Berechnen()
 {
     calc::Zuschlaege zuschlaege;
     for (std::size_t i = 0; i < m_rows.size(); ++i)
-        zuschlaege[i] = {m_rows[i].euro->lenient(), m_rows[i].prozent->lenient()};
+        zuschlaege[i] = {m_rows[i].euro->lenient(),
+                         refused(m_rows[i]) ? 0.0 : m_rows[i].prozent->lenient()};
     // the wage as shown: the rate starts from the rounded cents
     m_verrechnungssatz->setNumber(calc::Verrechnungssatz(m_stundenlohn->lenient(), zuschlaege));
     showKostendeckung();
@@ -344,6 +415,9 @@ void HourlyRatePage::prozentExit(Bereich bereich)
             p_bearbeiten(row.prozent, true);
         }
         f_Berechnen();
+    } else if (refused(row)) {
+        // the rate no longer holds a value this field showed before
+        f_Berechnen();
     }
     check(row.euro, row.euroLimits);
     if (bereich == Ausfall)
@@ -395,11 +469,33 @@ void HourlyRatePage::sb_SLB_ZwischenablageClick()
     QApplication::clipboard()->setText(m_stundenlohn->text());
 }
 
+bool HourlyRatePage::refused(const Row &row) const
+{
+    return row.prozent->lenient() >= row.prozentLimits.impossible;
+}
+
 void HourlyRatePage::p_Mindestlohn()
 {
+    const std::string brutto = m_bruttolohn->text().toStdString();
+    // trainees are exempt from the minimum wage (§ 22 (3) MiLoG)
+    if (m_azubi->isChecked()) {
+        m_mindestlohn->setText(QString::fromStdString(
+            calc::traineePayHint(brutto, m_ausbildungsbeginn->value(), m_ausbildungsjahr->value(),
+                                 m_tarif->isChecked())));
+        return;
+    }
     const QDate today = m_settings.now().date();
-    m_mindestlohn->setText(QString::fromStdString(calc::minimumWageHint(
-        m_stundenlohn->text().toStdString(), {today.year(), today.month(), today.day()})));
+    m_mindestlohn->setText(
+        QString::fromStdString(calc::minimumWageHint(brutto, m_wochenstunden->text().toStdString(),
+                                                     {today.year(), today.month(), today.day()})));
+}
+
+void HourlyRatePage::cb_SLB_AzubiClick()
+{
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_ausbildungsjahr, m_ausbildungsbeginn, m_tarif})
+        w->setEnabled(m_azubi->isChecked());
+    p_Mindestlohn();
 }
 
 PageContent HourlyRatePage::content() const
@@ -411,17 +507,44 @@ PageContent HourlyRatePage::content() const
     c.inputs = {field(m_bruttolohn), field(m_wochenstunden)};
     for (const Row &row : m_rows)
         c.inputs << field(row.euro) << field(row.prozent);
-    c.inputs << contentitems::check(m_nurEinFeld, m_nurEinFeld->text());
+    c.inputs << contentitems::check(m_nurEinFeld, m_nurEinFeld->text())
+             << contentitems::check(m_azubi, m_azubi->text())
+             << contentitems::choice(m_ausbildungsjahr, m_labels.value(m_ausbildungsjahr))
+             << contentitems::choice(m_ausbildungsbeginn, m_labels.value(m_ausbildungsbeginn))
+             << contentitems::check(m_tarif, m_tarif->text());
     c.results = {field(m_stundenlohn), field(m_verrechnungssatz)};
     c.hints = hints({{m_mindestlohn, QString()}, {m_kostendeckung, QString()}});
+    for (const Row &row : m_rows) {
+        if (!refused(row))
+            continue;
+        // our own words: "Wagnis und Gewinn" where the page's caption has "&"
+        QString label = m_labels.value(row.prozent);
+        label.replace(QStringLiteral(" & "), QStringLiteral(" und "));
+        c.hints << ContentItem{row.prozent->objectName() + QStringLiteral(".refused"), label,
+                               ContentKind::Text,
+                               label + QStringLiteral(": ") + row.prozent->text() +
+                                   QStringLiteral(" % nicht berücksichtigt (unmöglicher Wert)")};
+    }
     return c;
 }
 
 void HourlyRatePage::restore(const PageContent &content)
 {
     for (const ContentItem &item : content.inputs) {
+        const bool ticked = item.value == QLatin1String("1");
         if (item.name == m_nurEinFeld->objectName())
-            m_nurEinFeld->setChecked(item.value == QLatin1String("1"));
+            m_nurEinFeld->setChecked(ticked);
+        if (item.name == m_tarif->objectName())
+            m_tarif->setChecked(ticked);
+        // as the user clicks it, so the trainee's boxes open with it
+        if (item.name == m_azubi->objectName() && m_azubi->isChecked() != ticked)
+            m_azubi->click();
+        for (QSpinBox *box : {m_ausbildungsjahr, m_ausbildungsbeginn}) {
+            bool ok = false;
+            const int value = item.value.toInt(&ok);
+            if (item.name == box->objectName() && ok)
+                box->setValue(value);
+        }
     }
     QList<NumberEdit *> fields = {m_bruttolohn, m_wochenstunden};
     for (const Row &row : m_rows)

@@ -12,6 +12,7 @@ class InputCheck;
 class NumberEdit;
 class QCheckBox;
 class QLabel;
+class QSpinBox;
 class QToolButton;
 
 // The page "Stundenlohnberechnung": the hourly wage from the monthly gross wage and the weekly
@@ -32,12 +33,18 @@ public:
     QToolButton *sb_SLB_Drucken() const { return m_drucken; }
     QCheckBox *cb_nur_ein_Feld() const { return m_nurEinFeld; }
     QLabel *l_SLB_Mindestlohn() const { return m_mindestlohn; }
+    QCheckBox *cb_SLB_Azubi() const { return m_azubi; }
+    QSpinBox *sb_SLB_Ausbildungsjahr() const { return m_ausbildungsjahr; }
+    QSpinBox *sb_SLB_Ausbildungsbeginn() const { return m_ausbildungsbeginn; }
+    QCheckBox *cb_SLB_Tarif() const { return m_tarif; }
 
     // The page as one value: its inputs as shown in Tab order (the box "pro Bereich nur Euro
-    // oder %" last), its results and the minimum-wage hint while it says something.
+    // oder %", then the trainee's boxes), its results, the minimum-wage or trainee hint while it
+    // says something, and a line for each percentage that its check refused.
     PageContent content() const;
-    // Sets the box "pro Bereich nur Euro oder %" first, as its rule governs the rows, then enters
-    // the fields in Tab order as the user types and leaves each one; results and hint follow.
+    // Sets the box "pro Bereich nur Euro oder %" and the trainee's boxes first, as they govern the
+    // rows and the hint, then enters the fields in Tab order as the user types and leaves each
+    // one; results and hint follow.
     void restore(const PageContent &content);
 
     // The weekly hours handed over from the page "Ausfallfaktoren": the hourly wage, and with it
@@ -81,8 +88,11 @@ private:
     void le_SLB_Sach_PExit();
     void le_SLB_Gewinn_PExit();
     void sb_SLB_ZwischenablageClick();
-    // The minimum-wage hint below the hourly wage, for today's date.
+    // The hint below the hourly wage: for a trainee the statutory minimum pay of trainees, for
+    // anyone else the minimum wage of today's date, from the exact hourly wage.
     void p_Mindestlohn();
+    // The trainee's boxes open while "Auszubildende(r)" is ticked; the hint follows.
+    void cb_SLB_AzubiClick();
 
     enum Bereich { Ausfall, Sozial, Sach, Gewinn };
 
@@ -95,7 +105,12 @@ private:
         CheckLimits prozentLimits{};
     };
 
+    // A percentage that its own check refuses ("Unmöglich?") is left out of the billing rate
+    // until it is corrected, whichever field is left next.
+    bool refused(const Row &row) const;
     void buildLayout();
+    void buildTraineeBoxes();
+    QLayout *traineeLayout();
     void connectHandlers();
     NumberEdit *addInput(NumberEdit *field);
     QLabel *addLabel(const QString &name, const QString &text);
@@ -113,6 +128,10 @@ private:
     NumberEdit *m_stundenlohn;
     QToolButton *m_zwischenablage;
     QLabel *m_mindestlohn;
+    QCheckBox *m_azubi;
+    QSpinBox *m_ausbildungsjahr;
+    QSpinBox *m_ausbildungsbeginn;
+    QCheckBox *m_tarif;
     QLabel *m_kostendeckung = nullptr;
     double m_selbstkosten = 0;
     void showKostendeckung();

@@ -21,10 +21,13 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
 const QDate kInitialDate(2023, 3, 27);
+const QString kShownDate = QStringLiteral("dd.MM.yyyy");
 constexpr int kSmallButton = 24;
 
 calc::Date toCalc(const QDate &d)
@@ -105,6 +108,10 @@ VacationPage::VacationPage(const StartupSettings &settings, QWidget *parent)
     // the line is kept while empty, so nothing moves when the hint comes and goes
     m_mindesturlaub->setMinimumHeight(m_mindesturlaub->fontMetrics().height());
     m_mindesturlaub->setWordWrap(true);
+    m_jahreswechsel = new QLabel;
+    m_jahreswechsel->setObjectName(QStringLiteral("l_U_Jahreswechsel"));
+    look::setTextColor(m_jahreswechsel, look::navy);
+    m_jahreswechsel->setWordWrap(true);
     m_drucken = makePrintButton(QStringLiteral("sb_U_Drucken"));
     m_drucken->setFixedSize(kSmallButton, kSmallButton);
 
@@ -138,7 +145,8 @@ void VacationPage::buildLayout()
     grid->addWidget(m_zwischenablage, 4, 3, Qt::AlignBottom);
     grid->addWidget(m_drucken, 4, 4, Qt::AlignLeft | Qt::AlignBottom);
     grid->addWidget(m_mindesturlaub, 5, 0, 1, 5);
-    grid->setRowStretch(6, 1);
+    grid->addWidget(m_jahreswechsel, 6, 0, 1, 5);
+    grid->setRowStretch(7, 1);
 
     QWidget *order[] = {m_standard, m_sollTage, m_istTage,   m_start,    m_bis,
                         m_monate,   m_schwerb,  m_berechnen, m_anspruch, m_summe};
@@ -195,6 +203,7 @@ void VacationPage::dtp_U_beschaeftigt_bisChange()
 void VacationPage::p_Monat_berechnen()
 {
     m_monate->setNumber(calc::vacationMonths(toCalc(m_start->date()), toCalc(m_bis->date())));
+    p_Jahreswechsel();
     b_BerechnenClick();
 }
 
@@ -222,21 +231,70 @@ void VacationPage::cb_U_SchwerbClick()
         p_Mindesturlaub();
 }
 
+namespace {
+
+// A period as the page holds it: its items by the page's names.
+std::optional<calc::VacationPeriod> periodOf(const ContentItems &items)
+{
+    calc::VacationPeriod period;
+    QDate start, end;
+    for (const ContentItem &item : items) {
+        if (item.name == QLatin1String("dtp_U_Start"))
+            start = QDate::fromString(item.value, Qt::ISODate);
+        else if (item.name == QLatin1String("dtp_U_beschaeftigt_bis"))
+            end = QDate::fromString(item.value, Qt::ISODate);
+        else if (item.name == QLatin1String("le_U_IstTage_MA"))
+            period.istTageMA = calc::strictReading(item.value.toStdString());
+        else if (item.name == QLatin1String("cb_U_Schwerb"))
+            period.schwerb = item.value == QLatin1String("1");
+    }
+    if (!start.isValid() || !end.isValid())
+        return std::nullopt;
+    period.eingestellt = toCalc(start);
+    period.beschaeftigtBis = toCalc(end);
+    return period;
+}
+
+} // namespace
+
 void VacationPage::p_Mindesturlaub()
 {
-    const auto minimum =
-        calc::statutoryMinimumVacation(toCalc(m_start->date()), toCalc(m_bis->date()),
-                                       m_istTage->strict(), m_schwerb->isChecked());
+    // one period is read as its labels say; added periods are one employment from the earliest
+    // hiring to the latest end, beside their sum
+    const bool added = !m_periods.isEmpty();
+    std::vector<calc::VacationPeriod> periods;
+    for (const ContentItems &items : added ? m_periods : QList<ContentItems>{shownPeriod()}) {
+        if (const auto period = periodOf(items))
+            periods.push_back(*period);
+    }
+    const auto minimum = calc::statutoryMinimum(periods);
     if (!minimum) {
         m_mindesturlaub->clear();
         return;
     }
-    const QString text =
-        QString::fromStdString(calc::statutoryVacationText(*minimum, m_anspruch->strict()));
+    QString text = QString::fromStdString(
+        calc::statutoryVacationText(*minimum, added ? m_summe->strict() : m_anspruch->strict()));
+    if (added) {
+        QDate start = toQDate(periods.front().eingestellt);
+        QDate end = toQDate(periods.front().beschaeftigtBis);
+        for (const calc::VacationPeriod &p : periods) {
+            start = std::min(start, toQDate(p.eingestellt));
+            end = std::max(end, toQDate(p.beschaeftigtBis));
+        }
+        const QString span = QStringLiteral(" der addierten Zeiträume (%1 bis %2)")
+                                 .arg(start.toString(kShownDate), end.toString(kShownDate));
+        text.insert(text.indexOf(u':'), span);
+    }
     m_mindesturlaub->setText(text);
     // navy as the page's labels; dark red when the law gives more than the page shows
     const bool more = text.endsWith(QStringLiteral("mehr als berechnet"));
     look::setTextColor(m_mindesturlaub, more ? look::darkRed : look::navy);
+}
+
+void VacationPage::p_Jahreswechsel()
+{
+    m_jahreswechsel->setText(
+        QString::fromStdString(calc::yearEndText(toCalc(m_start->date()), toCalc(m_bis->date()))));
 }
 
 void VacationPage::sb_U_PlusClick()
@@ -271,6 +329,9 @@ void VacationPage::showSum()
         }
     }
     m_summe->setNumber(sum);
+    // the added periods' minimum goes with their sum
+    if (!m_periods.isEmpty())
+        p_Mindesturlaub();
 }
 
 PageContent VacationPage::content() const
@@ -286,7 +347,7 @@ PageContent VacationPage::content() const
                 date(m_bis, m_labels.value(m_bis)),
                 check(m_schwerb, m_schwerb->text())};
     c.results = {field(m_monate), field(m_anspruch), field(m_summe)};
-    c.hints = hints({{m_mindesturlaub, QString()}});
+    c.hints = hints({{m_mindesturlaub, QString()}, {m_jahreswechsel, QString()}});
     c.periods = m_periods;
     return c;
 }

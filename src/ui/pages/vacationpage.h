@@ -35,6 +35,7 @@ public:
     QToolButton *sb_U_Plus() const { return m_plus; }
     QToolButton *sb_U_Zwischenablage() const { return m_zwischenablage; }
     QLabel *l_U_Mindesturlaub() const { return m_mindesturlaub; }
+    QLabel *l_U_Jahreswechsel() const { return m_jahreswechsel; }
     QToolButton *sb_U_Drucken() const { return m_drucken; }
 
     // The periods taken over by the plus button, oldest first: each its inputs and its
@@ -80,9 +81,12 @@ private:
     void connectHandlers();
     // Missing-value colour for an input holding zero, else the window colour; true when zero.
     bool markIfZero(NumberEdit *kEdit);
-    // The statutory minimum for the period beside the entitlement as shown; empty where the
-    // period has none.
+    // The statutory minimum beside the entitlement as shown: for the period shown while no
+    // period was added, else for the added periods as one employment beside their sum; empty
+    // where there is none.
     void p_Mindesturlaub();
+    // The line that says when the period shown crosses a year end.
+    void p_Jahreswechsel();
 
     const StartupSettings &m_settings;
     NumberEdit *m_standard;
@@ -98,6 +102,7 @@ private:
     NumberEdit *m_summe;
     QToolButton *m_zwischenablage;
     QLabel *m_mindesturlaub;
+    QLabel *m_jahreswechsel;
     QToolButton *m_drucken;
     QList<ContentItems> m_periods;
     // the label shown above each field

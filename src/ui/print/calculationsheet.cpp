@@ -51,7 +51,8 @@ QString sectionHtml(const SheetSection &section)
                                : QStringLiteral("<td align=\"right\">%1</td>").arg(value);
         }
         html += QStringLiteral("<td>%1</td></tr>")
-                    .arg(row.result ? esc(row.formula) : QStringLiteral("Eingabe"));
+                    .arg(row.result || !row.formula.isEmpty() ? esc(row.formula)
+                                                              : QStringLiteral("Eingabe"));
     }
     html += QStringLiteral("</table>");
     return html;

@@ -15,7 +15,7 @@ struct SheetRow
 {
     QString label;
     QStringList values;
-    QString formula; // empty for an input
+    QString formula; // for an input only what the sheet must say about it ("Eingabe" else)
     bool result = false;
 };
 

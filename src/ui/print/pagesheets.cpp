@@ -121,9 +121,11 @@ SheetContent downtime(const PageContent &page)
     p.result(ergebnis.rows, "le_GKF_Unproduktivstunden",
              QStringLiteral("Produktivstunden minus verrechenbare Stunden"));
     p.result(ergebnis.rows, "le_GKF_Zuschlag",
-             QStringLiteral("Ausfallfaktor mal 100 geteilt durch (100 minus Ausfallfaktor): "
-                            "der Ausfallfaktor umgerechnet in den Zuschlag, den die "
-                            "verrechenbaren Stunden tragen müssen"));
+             QStringLiteral("Ausfallfaktor mal 100 geteilt durch (100 minus Ausfallfaktor), "
+                            "mit dem Ausfallfaktor vor dem Runden; das ist Gesamtstunden geteilt "
+                            "durch verrechenbare Stunden, minus 1, in Prozent: der Ausfallfaktor "
+                            "umgerechnet in den Zuschlag, den die verrechenbaren Stunden tragen "
+                            "müssen"));
     sheet.sections << ergebnis;
     return sheet;
 }
@@ -140,6 +142,17 @@ SheetContent hourlyRate(const PageContent &page)
     p.result(lohn.rows, "le_SLB_Stundenlohn",
              QStringLiteral("Bruttolohn geteilt durch die Arbeitsstunden eines Monats "
                             "(Wochenarbeitsstunden mal 52 Wochen geteilt durch 12 Monate)"));
+    // a trainee's boxes, which decide the hint under the wage
+    if (p.value("cb_SLB_Azubi") == QLatin1String("1")) {
+        const auto yesNo = [&](const char *name) {
+            return p.value(name) == QLatin1String("1") ? QStringLiteral("ja")
+                                                       : QStringLiteral("nein");
+        };
+        lohn.rows.append({p.labelOf("cb_SLB_Azubi"), {yesNo("cb_SLB_Azubi")}, QString(), false});
+        p.input(lohn.rows, "sb_SLB_Ausbildungsjahr");
+        p.input(lohn.rows, "sb_SLB_Ausbildungsbeginn");
+        lohn.rows.append({p.labelOf("cb_SLB_Tarif"), {yesNo("cb_SLB_Tarif")}, QString(), false});
+    }
     sheet.sections << lohn;
 
     // the column heads as the page shows them, and only the rows that hold a value
@@ -153,7 +166,16 @@ SheetContent hourlyRate(const PageContent &page)
         const ContentItem *prozent = p.item(prozentName.constData());
         if (!euro || !prozent || !p.holdsValue({euroName.constData(), prozentName.constData()}))
             continue;
-        zuschlaege.rows.append({euro->label, {euro->value, prozent->value}, QString(), false});
+        // a percentage its check refused does not count until it is corrected
+        const QByteArray refusedName = prozentName + ".refused";
+        const QString note = p.item(refusedName.constData())
+                                 ? QStringLiteral("Eingabe; der Prozentsatz ist unmöglich und "
+                                                  "nicht berücksichtigt")
+                                 : QString();
+        // our own words: the page's caption "Wagnis & Gewinn" in full
+        QString label = euro->label;
+        label.replace(QStringLiteral(" & "), QStringLiteral(" und "));
+        zuschlaege.rows.append({label, {euro->value, prozent->value}, note, false});
     }
     if (!zuschlaege.rows.isEmpty())
         sheet.sections << zuschlaege;
@@ -188,9 +210,10 @@ SheetContent vacation(const PageContent &page)
                                   QString(),
                                   false});
     }
+    // our own words for the box "Schwerbehinter nach §208"
     if (const ContentItem *schwerb = p.item("cb_U_Schwerb"))
         eingaben.rows.append(
-            {schwerb->label,
+            {QStringLiteral("schwerbehindert (§ 208 SGB IX)"),
              {schwerb->value == QLatin1String("1") ? QStringLiteral("ja") : QStringLiteral("nein")},
              QString(),
              false});
@@ -198,16 +221,23 @@ SheetContent vacation(const PageContent &page)
 
     SheetSection ergebnis{QStringLiteral("Ergebnis"), {}, {}};
     p.result(ergebnis.rows, "le_U_Monate",
-             QStringLiteral("die Monate von „eingestellt am“ bis „beschäftigt bis“: der erste "
-                            "Monat zählt bei einem Beginn bis zum 14., der letzte bei einer "
-                            "Beschäftigung mindestens bis zum 15."));
-    p.result(ergebnis.rows, "le_U_Anspruch",
-             QStringLiteral("Urlaub (Standard) geteilt durch Arbeitstage/Woche mal Arbeitstage "
-                            "(MA), dies mal Monate geteilt durch 12; mit Häkchen bei "
-                            "„Schwerbehinter nach §208“ 5 Tage dazu; nach jedem Schritt auf zwei "
-                            "Nachkommastellen gerundet"));
-    p.result(ergebnis.rows, "le_U_Summe",
-             QStringLiteral("Summe der Zeiträume, die mit dem Plus-Knopf übernommen wurden"));
+             QStringLiteral("die Monate von „eingestellt am“ bis „beschäftigt bis“, über die "
+                            "Jahre gezählt (12 je Jahr Unterschied plus der Unterschied der "
+                            "Monate), höchstens 12 und mindestens 0: der erste Monat zählt bei "
+                            "einem Beginn bis zum 14., der letzte bei einer Beschäftigung "
+                            "mindestens bis zum 15."));
+    // both fields carry the page's label "Urlaubsanspruch"; the sheet tells them apart
+    const auto entitlement = [&](const char *name, const QString &label, const QString &formula) {
+        if (const ContentItem *i = p.item(name))
+            ergebnis.rows.append({label, {i->value}, formula, true});
+    };
+    entitlement("le_U_Anspruch", QStringLiteral("Urlaubsanspruch des Zeitraums"),
+                QStringLiteral("Urlaub (Standard) geteilt durch Arbeitstage/Woche mal "
+                               "Arbeitstage (MA), dies mal Monate geteilt durch 12; für "
+                               "schwerbehinderte Menschen (§ 208 SGB IX) 5 Tage dazu; nach "
+                               "jedem Schritt auf zwei Nachkommastellen gerundet"));
+    entitlement("le_U_Summe", QStringLiteral("Urlaubsanspruch gesamt"),
+                QStringLiteral("Summe der Zeiträume, die mit dem Plus-Knopf addiert wurden"));
     sheet.sections << ergebnis;
 
     sheet.hints = p.hints();

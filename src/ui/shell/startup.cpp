@@ -1,5 +1,6 @@
 #include "ui/shell/startup.h"
 
+#include "core/updateinstall.h"
 #include "net/updatethread.h"
 #include "ui/about/about_dlg.h"
 #include "ui/shell/dbm_f.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,6 +31,8 @@ Startup::~Startup()
 void Startup::create()
 {
     QApplication::setApplicationName(QStringLiteral("Tarvolo"));
+    // an update that a kill interrupted is finished, and what it left staged goes
+    updateinstall::finishInterrupted(QFileInfo(m_settings.programFile).absolutePath());
     useGermanLanguage();
     m_menue = std::make_unique<Tf_Menue>(m_settings);
     m_menue->setUpdateCheckStarter([this] { startUpdateCheck(); });

@@ -1,5 +1,6 @@
 #include "ui/update/updatewizard.h"
 
+#include "core/showntext.h"
 #include "ui/update/wizardtexts.h"
 
 #include <QApplication>
@@ -22,11 +23,20 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-// How long closing the wizard waits for a stopped transfer (it ends within about a second).
-constexpr unsigned long kStopWaitMs = 5000;
+// Server texts (what's new, licence) are shown as the Update page shows its lines: at most so
+// many lines, each bounded, nothing invisible.
+constexpr qsizetype kMaxTextLines = 2000;
+// A licence is read to be accepted: its paragraphs (often one line each) are not cut short
+// where a what's-new line would be. The fetch bounds the whole text (1 MiB).
+constexpr qsizetype kMaxLicenseLineLength = 20000;
+
+// Our own button texts beside the product's.
+const QString kBackText = QStringLiteral("Zurück");
+const QString kCancelText = QStringLiteral("Abbrechen");
 
 TWUWIZ::Restarter &restarter()
 {
@@ -86,10 +96,20 @@ TWUWIZ::TWUWIZ(const TWebUpdate &component, QString reportUrl, QWidget *parent)
     m_button->setObjectName(QStringLiteral("wuw_Button"));
     m_button->setDefault(true);
     connect(m_button, &QPushButton::clicked, this, &TWUWIZ::buttonClicked);
+    m_back = new QPushButton(kBackText, this);
+    m_back->setObjectName(QStringLiteral("wuw_Back"));
+    m_back->setAutoDefault(false);
+    connect(m_back, &QPushButton::clicked, this, &TWUWIZ::backClicked);
+    m_cancel = new QPushButton(kCancelText, this);
+    m_cancel->setObjectName(QStringLiteral("wuw_Cancel"));
+    m_cancel->setAutoDefault(false);
+    connect(m_cancel, &QPushButton::clicked, this, &TWUWIZ::reject);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    buttons->addWidget(m_back);
     buttons->addWidget(m_button);
+    buttons->addWidget(m_cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_heading);
     layout->addWidget(m_pages, 1);
@@ -101,8 +121,13 @@ TWUWIZ::TWUWIZ(const TWebUpdate &component, QString reportUrl, QWidget *parent)
         auto *welcome = new QLabel(t.Welcome, p);
         welcome->setObjectName(QStringLiteral("wuw_Welcome"));
         welcome->setWordWrap(true);
+        m_connecting =
+            new QLabel(QStringLiteral("Verbindung zum Update-Server wird hergestellt …"), p);
+        m_connecting->setObjectName(QStringLiteral("wuw_Connecting"));
+        m_connecting->hide();
         auto *l = new QVBoxLayout(p);
         l->addWidget(welcome);
+        l->addWidget(m_connecting);
         l->addStretch(1);
     }
     // version
@@ -211,7 +236,7 @@ TWUWIZ::TWUWIZ(const TWebUpdate &component, QString reportUrl, QWidget *parent)
 
 TWUWIZ::~TWUWIZ()
 {
-    stopWorker(m_worker);
+    stopWorker();
 }
 
 QWidget *TWUWIZ::addPage(Page page, const QString &name)
@@ -249,9 +274,14 @@ TWUWIZ::Page TWUWIZ::page() const
     return Page(m_pages->currentIndex());
 }
 
-void TWUWIZ::showPage(Page page)
+void TWUWIZ::showPage(Page page, bool forward)
 {
     const TWebUpdateWizardLanguage &t = wuw_Deutsch();
+    const Page from = this->page();
+    if (page == PageStart || page == PageVersion)
+        m_history.clear();
+    else if (forward && page != from)
+        m_history.append(from);
     m_pages->setCurrentIndex(int(page));
     switch (page) {
     case PageStart:
@@ -307,6 +337,12 @@ void TWUWIZ::updateButtons()
         break;
     }
     m_button->setEnabled(enabled);
+    // back to an earlier page before the download; the download page's own button cancels
+    const Page p = page();
+    m_back->setVisible((p == PageWhatsNew || p == PageLicense || p == PageComponents) &&
+                       !m_history.isEmpty());
+    m_back->setEnabled(!m_worker);
+    m_cancel->setVisible(p != PageDownload);
 }
 
 void TWUWIZ::buttonClicked()
@@ -349,11 +385,30 @@ void TWUWIZ::buttonClicked()
     }
 }
 
+void TWUWIZ::backClicked()
+{
+    if (m_history.isEmpty() || m_worker)
+        return;
+    const Page to = m_history.takeLast();
+    m_finished = false;
+    if (to == PageVersion) {
+        // the version page as the check left it: only a found update leads past it
+        m_pages->setCurrentIndex(int(PageVersion));
+        m_heading->setText(wuw_Deutsch().NewVersionFound);
+        m_button->setText(wuw_Deutsch().GetUpdateButton);
+        m_history.clear();
+        updateButtons();
+        return;
+    }
+    showPage(to, false);
+}
+
 void TWUWIZ::startCheck()
 {
     auto *check = new UpdateWizardCheck(m_settings);
     m_worker = check;
     connect(check, &QThread::finished, this, &TWUWIZ::checkFinished);
+    m_connecting->show();
     updateButtons();
     setCursor(Qt::BusyCursor);
     check->start();
@@ -368,6 +423,7 @@ void TWUWIZ::checkFinished()
     m_worker = nullptr;
     check->deleteLater();
     unsetCursor();
+    m_connecting->hide();
 
     const TWebUpdateWizardLanguage &t = wuw_Deutsch();
     const bool known = m_check.controlFile.has_value();
@@ -409,7 +465,7 @@ void TWUWIZ::checkFinished()
 void TWUWIZ::afterVersion()
 {
     if (!m_check.whatsNew.isEmpty()) {
-        m_whatsNew->setPlainText(m_check.whatsNew.join(u'\n'));
+        setServerText(m_whatsNew, m_check.whatsNew.join(u'\n'));
         showPage(PageWhatsNew);
         return;
     }
@@ -420,7 +476,8 @@ void TWUWIZ::afterWhatsNew()
 {
     if (m_check.controlFile && !m_check.controlFile->licenseFile.isEmpty()) {
         if (m_check.licenseError.isEmpty()) {
-            m_license->setPlainText(m_check.license);
+            m_license->setPlainText(
+                ShownText::text(m_check.license, kMaxTextLines, kMaxLicenseLineLength));
         } else {
             m_license->setPlainText(
                 QStringLiteral("Der Lizenztext %1 konnte nicht geladen werden: %2")
@@ -440,8 +497,9 @@ void TWUWIZ::afterLicense()
         m_check.controlFile ? m_check.controlFile->files : QList<ControlFile::File>{};
     for (const ControlFile::File &f : files) {
         const QString size = f.size >= 0 ? QLocale().formattedDataSize(f.size) : QString();
-        auto *item = new QListWidgetItem(
-            size.isEmpty() ? f.name : QStringLiteral("%1 (%2)").arg(f.name, size));
+        const QString name = ShownText::line(f.name, 200);
+        auto *item =
+            new QListWidgetItem(size.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, size));
         item->setData(Qt::UserRole, f.name);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
@@ -462,6 +520,8 @@ void TWUWIZ::startDownload()
     UpdateDownload::Job job;
     job.server = m_settings;
     job.controlFile = *m_check.controlFile;
+    job.controlData = m_check.controlData;
+    job.signature = m_check.signature;
     for (int i = 0; i < m_components->count(); ++i) {
         if (m_components->item(i)->checkState() != Qt::Checked)
             continue;
@@ -480,14 +540,14 @@ void TWUWIZ::startDownload()
     connect(download, &UpdateDownload::fileProgress, this,
             [this](const QString &name, qint64 pos, qint64 size) {
                 m_current->setValue(perMille(pos, size));
-                m_downloadText->setText(name);
+                m_downloadText->setText(ShownText::line(name, 200));
             });
     connect(download, &UpdateDownload::totalProgress, this,
             [this](qint64 pos, qint64 size) { m_total->setValue(perMille(pos, size)); });
     connect(download, &QThread::finished, this, &TWUWIZ::downloadFinished);
     m_current->setValue(0);
     m_total->setValue(0);
-    m_downloadText->clear();
+    m_downloadText->setText(QStringLiteral("Das Update wird vorbereitet …"));
     showPage(PageDownload);
     download->start();
 }
@@ -508,9 +568,8 @@ void TWUWIZ::downloadFinished()
         showPage(PageComplete);
         return;
     case UpdateDownload::Outcome::Cancelled:
-        m_cancelling = false;
-        QDialog::reject();
-        return;
+        m_downloadText->setText(result.message);
+        break;
     case UpdateDownload::Outcome::Failed:
         m_downloadText->setText(t.FailedDownload + u'\n' + result.message);
         break;
@@ -538,21 +597,27 @@ void TWUWIZ::openInEditor(const QString &text)
     textOpener()(file->fileName());
 }
 
+void TWUWIZ::setServerText(QPlainTextEdit *view, const QString &text)
+{
+    view->setPlainText(ShownText::text(text, kMaxTextLines));
+}
+
 void TWUWIZ::reject()
 {
-    stopWorker(m_worker);
-    m_worker = nullptr;
+    stopWorker();
     QDialog::reject();
 }
 
-void TWUWIZ::stopWorker(QThread *worker)
+void TWUWIZ::stopWorker()
 {
+    QThread *worker = std::exchange(m_worker, nullptr);
     if (!worker)
         return;
+    // never waited for: it ends within about a second, removes what it staged, and touches
+    // nothing of the window
     disconnect(worker, nullptr, this, nullptr);
     worker->requestInterruption();
-    if (worker->wait(kStopWaitMs))
-        delete worker;
-    else // it ends on its own and touches nothing of the window
-        connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    if (worker->isFinished())
+        worker->deleteLater(); // safe twice, should finished have come in between
 }

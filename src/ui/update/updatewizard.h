@@ -19,7 +19,9 @@ class TWebUpdate;
 
 // The update wizard (wuw_Verbinder): start, version, what's new, licence, components, download
 // and completion, each page shown only when it applies. The check and the download run on
-// threads of their own; the window only shows what they report.
+// threads of their own; the window only shows what they report and never waits for them:
+// closing it asks a running worker to stop and leaves it to end and clean up by itself.
+// Every page has a way out ("Abbrechen"), and the pages after the version a way back.
 class TWUWIZ : public QDialog
 {
     Q_OBJECT
@@ -55,8 +57,9 @@ public Q_SLOTS:
 private:
     QWidget *addPage(Page page, const QString &name);
     QPlainTextEdit *textView(const QString &name, const QString &popup);
-    void showPage(Page page);
+    void showPage(Page page, bool forward = true);
     void buttonClicked();
+    void backClicked();
     void startCheck();
     void checkFinished();
     void afterVersion();
@@ -66,7 +69,8 @@ private:
     void downloadFinished();
     void updateButtons();
     void openInEditor(const QString &text);
-    void stopWorker(QThread *worker);
+    void stopWorker();
+    void setServerText(QPlainTextEdit *view, const QString &text);
 
     TWebUpdate::Settings m_settings;
     QString m_reportUrl;
@@ -78,6 +82,10 @@ private:
     QStackedWidget *m_pages;
     QLabel *m_heading;
     QPushButton *m_button;
+    QPushButton *m_back;
+    QPushButton *m_cancel;
+    QLabel *m_connecting;
+    QList<Page> m_history; // the pages before the current one, for "Zurück"
     QLabel *m_versionText;
     QLabel *m_newVersion;
     QLabel *m_currentVersion;

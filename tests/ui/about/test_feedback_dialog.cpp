@@ -6,6 +6,7 @@
 #include "ui/about/feedbackpage.h"
 #include "widgets/messageboxes.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -121,6 +123,7 @@ private Q_SLOTS:
     void unsafe_input_is_refused_and_nothing_sent_data();
     void unsafe_input_is_refused_and_nothing_sent();
     void refused_login_names_the_step_and_the_servers_reply();
+    void no_connection_is_german_with_libcurls_words_in_the_details();
     void silent_server_ends_in_the_error_box_while_the_window_repaints();
     void sending_twice_gives_two_mails_and_resets_nothing();
     void server_without_auth_gets_the_mail_without_login();
@@ -482,10 +485,11 @@ void TestFeedbackDialog::refused_login_names_the_step_and_the_servers_reply()
     QCOMPARE(MessageBoxes::shown().size(), 1);
     const MessageBoxInfo &box = MessageBoxes::shown()[0];
     QCOMPARE(box.caption, QStringLiteral("Verbindungsfehler!"));
-    // German words for the step, the server's reply, libcurl's words only behind in brackets
-    QVERIFY2(box.text.startsWith(QStringLiteral("Die Anmeldung wurde abgelehnt: ") +
-                                 testsupport::kRefusal + QStringLiteral(" (")),
-             qPrintable(box.text));
+    // German words for the step and the server's reply; libcurl's words behind "Details
+    // anzeigen…" only
+    QCOMPARE(box.text, QStringLiteral("Die Anmeldung wurde abgelehnt: ") + testsupport::kRefusal);
+    QCOMPARE(MessageBoxes::shownDetails().size(), 1);
+    QVERIFY(!MessageBoxes::shownDetails()[0].isEmpty());
     QCOMPARE(box.buttons, QMessageBox::Ok);
     QCOMPARE(m_busyAtBox, QList<bool>{true});
     QVERIFY(peer.messages().isEmpty());
@@ -582,6 +586,35 @@ void TestFeedbackDialog::server_without_auth_gets_the_mail_without_login()
     QCOMPARE(mails.size(), 1);
     QVERIFY(mails[0][u"auth_user"].isNull());
     QCOMPARE(mails[0][u"mail_from"].toString(), kSupport);
+}
+
+void TestFeedbackDialog::no_connection_is_german_with_libcurls_words_in_the_details()
+{
+    Dialog d(testsupport::closedPort());
+    // the real box this time, as the user sees it
+    MessageBoxes::setAnswerer({});
+    d.gui.allowModalMessageBoxes();
+    QString text, details, detailsButton;
+    QTimer poll; // never blocks: the send runs in a local event loop meanwhile
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, d.dlg, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        text = box->text();
+        details = box->detailedText();
+        for (QAbstractButton *b : box->buttons())
+            if (box->buttonRole(b) == QMessageBox::ActionRole)
+                detailsButton = b->text();
+        box->accept();
+    });
+    poll.start();
+    d.send();
+    QCOMPARE(text, QStringLiteral("Die Mail wurde nicht gesendet. Der Server lehnt die "
+                                  "Verbindung ab."));
+    QVERIFY2(!details.isEmpty() && !text.contains(details), qPrintable(details));
+    QVERIFY2(detailsButton.startsWith(QStringLiteral("Details")), qPrintable(detailsButton));
 }
 
 QTEST_MAIN(TestFeedbackDialog)

@@ -42,7 +42,25 @@ void fillHourlyRateBelowMinimum(Gui &gui)
     QCOMPARE(gui.textOf(QStringLiteral("le_SLB_Stundenlohn")), QStringLiteral("11,54"));
 }
 
-enum Example { Downtime, HourlyRate, HourlyRateBelowMinimum, Vacation };
+// Wagnis und Gewinn at 1000 % is refused by its check and does not count. A trainee on 800 €
+// in the second year of a training begun in the clock's year (2026), below its 854 €.
+void fillHourlyRateRefused(Gui &gui)
+{
+    gui.menue()->stp_Gesamt()->selectPage(Tf_Menue::PageStundenlohn);
+    gui.enter(QStringLiteral("le_SLB_Bruttolohn"), QStringLiteral("800"));
+    gui.enter(QStringLiteral("le_SLB_Wochenstunden"), QStringLiteral("40"));
+    QTest::mouseClick(gui.find<QAbstractButton>(QStringLiteral("cb_SLB_Azubi")), Qt::LeftButton);
+    QWidget *jahr = gui.find(QStringLiteral("sb_SLB_Ausbildungsjahr"));
+    jahr->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(jahr, Qt::Key_Up);
+    gui.enter(QStringLiteral("le_SLB_Sozial_P"), QStringLiteral("20"));
+    gui.enter(QStringLiteral("le_SLB_Gewinn_P"), QStringLiteral("1000"));
+    QCOMPARE(gui.balloonText(QStringLiteral("le_SLB_Gewinn_P")), QStringLiteral("Unmöglich?"));
+    // 4,62 + 0,924
+    QCOMPARE(gui.textOf(QStringLiteral("le_SLB_Verrechnungssatz")), QStringLiteral("5,54"));
+}
+
+enum Example { Downtime, HourlyRate, HourlyRateBelowMinimum, HourlyRateRefused, Vacation };
 
 int pageOf(int example)
 {
@@ -51,6 +69,7 @@ int pageOf(int example)
         return Tf_Menue::PageAusfall;
     case HourlyRate:
     case HourlyRateBelowMinimum:
+    case HourlyRateRefused:
         return Tf_Menue::PageStundenlohn;
     default:
         return Tf_Menue::PageUrlaub;
@@ -68,6 +87,9 @@ void fillExample(Gui &gui, int example)
         break;
     case HourlyRateBelowMinimum:
         fillHourlyRateBelowMinimum(gui);
+        break;
+    case HourlyRateRefused:
+        fillHourlyRateRefused(gui);
         break;
     default:
         fillVacation(gui);
@@ -186,7 +208,8 @@ void TestCalculationSheet::pdf_of_each_page_carries_its_figures_data()
                        "verrechnete Stunden (pro Woche) 30,0",
                        "verrechenbare Stunden 1260,0",
                        "Ausfallfaktor in % 39,4",
-                       "Zuschlag auf den Stundenlohn in % 65,0",
+                       "Zuschlag auf den Stundenlohn in % 65,1",
+                       "mit dem Ausfallfaktor vor dem Runden",
                        "100 minus verrechenbare Stunden mal 100 geteilt durch Gesamtstunden"}
         // a section without values stays off the sheet
         << QStringList{"Schulwochen pro Jahr", "Schultage pro Jahr", "Hinweise"};
@@ -208,19 +231,36 @@ void TestCalculationSheet::pdf_of_each_page_carries_its_figures_data()
         << QStringList{"Stundenlohn 11,54", "Hinweise",
                        "Unter dem gesetzlichen Mindestlohn von 13,90 € (ab 01.01.2026)"}
         << QStringList{"Zuschläge"};
-    QTest::newRow("Urlaub: 13,50 for 9 months") << int(Vacation)
-                                                << QStringList{"Tarvolo – Urlaub",
-                                                               "Urlaub (Standard) 30,00",
-                                                               "Arbeitstage/Woche 5,00",
-                                                               "Arbeitstage (MA) 3,00",
-                                                               "eingestellt am 27.03.2026",
-                                                               "beschäftigt bis 31.12.2026",
-                                                               "Schwerbehinter nach §208 nein",
-                                                               "Monate 9,00",
-                                                               "Urlaubsanspruch 13,50",
-                                                               "Urlaubsanspruch 0,00",
-                                                               "mal Monate geteilt durch 12"}
-                                                << QStringList{};
+    QTest::newRow("Urlaub: 13,50 for 9 months")
+        << int(Vacation)
+        << QStringList{"Tarvolo – Urlaub",
+                       "Urlaub (Standard) 30,00",
+                       "Arbeitstage/Woche 5,00",
+                       "Arbeitstage (MA) 3,00",
+                       "eingestellt am 27.03.2026",
+                       "beschäftigt bis 31.12.2026",
+                       "schwerbehindert (§ 208 SGB IX) nein",
+                       "Monate 9,00",
+                       "Urlaubsanspruch des Zeitraums 13,50",
+                       "Urlaubsanspruch gesamt 0,00",
+                       "mal Monate geteilt durch 12",
+                       "über die Jahre gezählt"} // our own words, never the box's typo
+        << QStringList{"Schwerbehinter", "§208"};
+    QTest::newRow("Stundenlohnberechnung: a refused percentage")
+        << int(HourlyRateRefused)
+        << QStringList{"Wagnis und Gewinn 0,00 1000,0 Eingabe; der Prozentsatz ist unmöglich und "
+                       "nicht "
+                       "berücksichtigt",
+                       "Soziallasten 0,00 20,0",
+                       "Verrechnungssatz 5,54",
+                       "Wagnis und Gewinn: 1000,0 % nicht berücksichtigt (unmöglicher Wert)",
+                       "Auszubildende(r) ja",
+                       "Ausbildungsjahr 2",
+                       "Beginn der Ausbildung 2026",
+                       "Vergütung nach Tarifvertrag nein",
+                       "Unter der Mindestvergütung für Auszubildende von 854,00 € "
+                       "(2. Ausbildungsjahr, Beginn 2026, § 17 BBiG)"}
+        << QStringList{"Wagnis &", "Mindestlohn"};
 }
 
 // The sheet of each page, written as PDF and read back: what the page shows, dated by the

@@ -637,13 +637,11 @@ void TestHourlyPage::checks_of_a_row_run_in_their_order()
     QCOMPARE(testsupport::focusName(), focus);
     QCOMPARE(page.gui.balloonText(euro(row)), QStringLiteral("Unmöglich?"));
     QCOMPARE(page.gui.balloonText(prozent(row)), QStringLiteral("Unmöglich?"));
-    // a Euro value enters the rate at once, before its check
-    if (euroLeft)
-        QCOMPARE(page.shown(QStringLiteral("le_SLB_Verrechnungssatz")),
-                 row == QLatin1String("Gewinn") ? QStringLiteral("1.000,00")
-                                                : QStringLiteral("100,00"));
-    else
-        QCOMPARE(page.shown(QStringLiteral("le_SLB_Verrechnungssatz")), QStringLiteral("0,00"));
+    // a Euro value enters the rate at once, before its check; the refused percentage never
+    // does, and its own exit recomputes the rate without it
+    const QString euroAmount =
+        row == QLatin1String("Gewinn") ? QStringLiteral("1.000,00") : QStringLiteral("100,00");
+    QCOMPARE(page.shown(QStringLiteral("le_SLB_Verrechnungssatz")), euroAmount);
 }
 
 void TestHourlyPage::same_wage_text_does_not_recompute()

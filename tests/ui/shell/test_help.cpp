@@ -9,6 +9,7 @@
 #include <QHelpContentModel>
 #include <QHelpEngineCore>
 #include <QHelpLink>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -81,6 +82,8 @@ private Q_SLOTS:
     void contents_tree_opens_a_topic();
     void help_file_holds_the_topics_and_names_their_fields_data();
     void help_file_holds_the_topics_and_names_their_fields();
+    void help_pages_use_the_corrected_words_data();
+    void help_pages_use_the_corrected_words();
     void unusable_help_file_is_reported_in_the_window_data();
     void unusable_help_file_is_reported_in_the_window();
     void unknown_topic_is_reported_in_the_window();
@@ -311,6 +314,80 @@ void TestHelp::help_file_holds_the_topics_and_names_their_fields()
     const QString text = plainText(engine.fileData(links.first().url));
     for (const QString &t : texts)
         QVERIFY2(text.contains(t), qPrintable(QStringLiteral("missing: ") + t));
+}
+
+// The pages teach the figures as the program now computes them, name each mend where the
+// figure is explained, and write our own texts without the controls' typos.
+void TestHelp::help_pages_use_the_corrected_words_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("0: contents") << "0"
+                                 << QStringList{"Ein Komma allein wird zu „0,“",
+                                                "prüft es die Adressen"}
+                                 << QStringList{};
+    QTest::newRow("30: Ausfallfaktoren")
+        << "30"
+        << QStringList{"65,1", "2.080 : 1.648 − 1 = 26,2 %", "vor dem Runden",
+                       "eine Fehlermeldung erscheint dabei nicht"}
+        << QStringList{"= 3.940 / 60,6 = 65,0", "zeigt: 65,0", "Es rechnet mit dem angezeigten"};
+    QTest::newRow("13: Stundenlohnberechnung")
+        << "13"
+        << QStringList{"Wagnis und Gewinn",
+                       "genaue Stundenlohn",
+                       "13,898",
+                       "Auszubildende(r)",
+                       "Vergütung nach Tarifvertrag",
+                       "§ 22 Abs. 3 MiLoG",
+                       "2026 724 € 854 € 977 € 1.014 €",
+                       "nicht berücksichtigt"}
+        << QStringList{"Wagnis & Gewinn, Euro", "10 % Wagnis & Gewinn",
+                       "wird beim Verlassen seines Feldes nicht übernommen"};
+    QTest::newRow("100: Urlaub") << "100"
+                                 << QStringList{"9 AZR 179/15",
+                                                "01.07.2026 31.12.2026 10,00",
+                                                "01.02.2026 31.07.2026 10,00",
+                                                "15.05.2026 14.11.2026 10,00",
+                                                "01.06.2026 31.12.2026 20,00",
+                                                "10,42",
+                                                "schwerbehindert (§ 208 SGB IX)",
+                                                "Urlaubsanspruch des Zeitraums",
+                                                "Urlaubsanspruch gesamt",
+                                                "27.03.2023 31.12.2026 12,00",
+                                                "01.10.2026 31.03.2027 6,00",
+                                                "höchstens aber 12",
+                                                "der addierten Zeiträume",
+                                                "(2026: 5,00 Tage"}
+                                 << QStringList{"nur die Monate, nicht die Jahre",
+                                                "die Wartezeit endet am 31.12.",
+                                                "innerhalb eines Kalenderjahres"};
+}
+
+void TestHelp::help_pages_use_the_corrected_words()
+{
+    QFETCH(QString, id);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    const QString file = helpFilePath(QStringLiteral(TARVOLO_EXECUTABLE));
+    QTemporaryDir dir;
+    QHelpEngineCore engine(dir.filePath(QStringLiteral("check.qhc")));
+    engine.setReadOnly(false);
+    QVERIFY(engine.setupData());
+    QVERIFY2(engine.registerDocumentation(file), qPrintable(engine.error()));
+    const QList<QHelpLink> links = engine.documentsForIdentifier(id);
+    QCOMPARE(links.size(), 1);
+    // table cells and line breaks read as single blanks
+    const QString text =
+        plainText(engine.fileData(links.first().url))
+            .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    for (const QString &t : present)
+        QVERIFY2(text.contains(t), qPrintable(QStringLiteral("missing: ") + t));
+    for (const QString &t : absent)
+        QVERIFY2(!text.contains(t), qPrintable(QStringLiteral("still there: ") + t));
+    // the box's caption is quoted once, so a user finds it; our own words otherwise
+    if (id == QLatin1String("100"))
+        QCOMPARE(text.count(QStringLiteral("Schwerbehinter nach §208")), 1);
 }
 
 void TestHelp::unusable_help_file_is_reported_in_the_window_data()

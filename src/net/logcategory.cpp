@@ -1,0 +1,3 @@
+#include "net/logcategory.h"
+
+Q_LOGGING_CATEGORY(lcTarvolo, "tarvolo")
