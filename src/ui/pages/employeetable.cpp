@@ -31,9 +31,8 @@ EmployeeTable::EmployeeTable(QWidget *parent) : QTableWidget(0, 5, parent)
 {
     setObjectName(QStringLiteral("tw_BTR_Mitarbeiter"));
     // short heads that fit the window's width; the full words in their tooltips
-    const QStringList heads{QStringLiteral("Name"), QStringLiteral("Brutto/Monat"),
-                            QStringLiteral("bez. Std./Jahr"), QStringLiteral("verr. Std./Jahr"),
-                            QString()};
+    const QStringList heads{QStringLiteral("Name"), QStringLiteral("Brutto"),
+                            QStringLiteral("bez. Std."), QStringLiteral("verr. Std."), QString()};
     const QStringList words{QString(), QStringLiteral("Bruttolohn pro Monat"),
                             QStringLiteral("bezahlte Stunden pro Jahr (Wochenstunden × 52)"),
                             QStringLiteral("verrechenbare Stunden pro Jahr (Ausfallfaktoren)"),
@@ -50,7 +49,7 @@ EmployeeTable::EmployeeTable(QWidget *parent) : QTableWidget(0, 5, parent)
     setTabKeyNavigation(false);
     setFocusPolicy(Qt::TabFocus);
     verticalHeader()->hide();
-    // fixed figure columns, wide enough for their heads and "100.000,00" (sized to their
+    // fixed figure columns, wide enough for their heads and "10.000,00" (sized to their
     // contents they would follow a note that spans them); the name takes the rest
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
