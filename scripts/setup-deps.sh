@@ -13,6 +13,7 @@ packages=(
   fonts-dejavu-core
   appstream desktop-file-utils dpkg-dev lintian
   poppler-utils
+  xvfb xauth openbox dbus at-spi2-core
 )
 
 missing=()

@@ -1,8 +1,10 @@
 #include "widgets/balloon.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/look.h"
 #include "widgets/numberedit.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
@@ -23,6 +25,23 @@ QString balloonName(const NumberEdit *field)
 QFont balloonFont()
 {
     return QFont(QStringLiteral("Segoe UI"), 8);
+}
+
+// A balloon is heard as an alert, as a message box would be, not as a nameless pane.
+QAccessibleInterface *balloonAccessible(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("Balloon") || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::AlertMessage);
+}
+
+void useAlertRoleForBalloons()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(balloonAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 } // namespace
 
@@ -55,6 +74,7 @@ BalloonStyle::BalloonStyle(Kind kind, QObject *parent) : QObject(parent)
 Balloon::Balloon(NumberEdit *field, const QString &text, const BalloonStyle &style)
     : QWidget(field->window()), m_field(field), m_rememberedBorder(field->borderColor())
 {
+    useAlertRoleForBalloons();
     setObjectName(balloonName(field));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFont(balloonFont());
@@ -71,8 +91,15 @@ void Balloon::setContent(const QString &text, const BalloonStyle &style)
     m_styleName = style.objectName();
     m_border = style.borderColor();
     m_icon = style.icon();
+    if (m_field)
+        setAccessibleName(spokenMessage());
     place();
     update();
+}
+
+QString Balloon::spokenMessage() const
+{
+    return accessibility::spokenName(m_field) + QStringLiteral(": ") + m_text;
 }
 
 void Balloon::place()
@@ -140,12 +167,15 @@ Balloon *balloonOf(const NumberEdit *field)
 
 void show(NumberEdit *field, const QString &text, const BalloonStyle &style)
 {
-    if (Balloon *b = balloonOf(field)) {
+    Balloon *b = balloonOf(field);
+    if (b) {
         b->setContent(text, style); // the border keeps the colour it took first
-        return;
+    } else {
+        b = new Balloon(field, text, style);
+        field->setBorderColor(style.borderColor());
     }
-    new Balloon(field, text, style);
-    field->setBorderColor(style.borderColor());
+    // said each time it is shown, as each time it is seen: the field named first
+    accessibility::announce(b, b->spokenMessage());
 }
 
 void remove(NumberEdit *field)

@@ -43,6 +43,8 @@ public:
     void setContent(const QString &text, const BalloonStyle &style);
     NumberEdit *field() const { return m_field; }
     QColor rememberedBorder() const { return m_rememberedBorder; }
+    // What a screen reader says of it: the field's spoken name, then the text.
+    QString spokenMessage() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "widgets/look.h"
 
+#include <QMouseEvent>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QVBoxLayout>
@@ -14,6 +15,10 @@ SectionBox::SectionBox(const QString &name, const QString &caption, bool checkab
         // making it checkable also checks it: a section starts unchecked, its fields disabled
         setCheckable(true);
         setChecked(false);
+        // Tab reaches the caption's check box, a click only on the caption itself: a click on
+        // a control inside that takes no focus (the holiday arrows) leaves the focus where it
+        // is, instead of passing it up to the box, where the next Space would collapse it
+        setFocusPolicy(Qt::TabFocus);
     }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 0, 6, 3);
@@ -55,6 +60,19 @@ QRect SectionBox::checkBoxRect() const
     QStyleOptionGroupBox option;
     initStyleOption(&option);
     return style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, this);
+}
+
+void SectionBox::mousePressEvent(QMouseEvent *event)
+{
+    if (isCheckable() && event->button() == Qt::LeftButton) {
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        const QStyle::SubControl hit = style()->hitTestComplexControl(
+            QStyle::CC_GroupBox, &option, event->position().toPoint(), this);
+        if (hit == QStyle::SC_GroupBoxCheckBox || hit == QStyle::SC_GroupBoxLabel)
+            setFocus(Qt::MouseFocusReason);
+    }
+    QGroupBox::mousePressEvent(event);
 }
 
 void SectionBox::paintEvent(QPaintEvent *)

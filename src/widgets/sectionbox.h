@@ -31,6 +31,7 @@ public:
     QRect checkBoxRect() const;
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

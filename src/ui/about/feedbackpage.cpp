@@ -65,6 +65,7 @@ FeedbackPage::FeedbackPage(FeedbackContext &context, QWidget *parent)
     m_beschreibung->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_beschreibung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_beschreibung->setTabChangesFocus(true);
+    m_beschreibungLabel->setBuddy(m_beschreibung);
 
     auto *layout = new QVBoxLayout(vorschlaege);
     layout->setContentsMargins(4, 0, 4, 0);

@@ -1,5 +1,6 @@
 #include "ui/about/programinfopage.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/look.h"
 #include "widgets/programicon.h"
 
@@ -51,6 +52,7 @@ ProgramInfoPage::ProgramInfoPage(QWidget *parent) : QWidget(parent)
 
     m_kommentar = new QTextBrowser;
     m_kommentar->setObjectName(QStringLiteral("re_Kommentar"));
+    accessibility::nameField(m_kommentar, QStringLiteral("Programmbeschreibung"));
     m_kommentar->setReadOnly(true);
     m_kommentar->setFixedSize(657, 233);
     m_kommentar->setFont(QFont(QStringLiteral("Tahoma"), 8));

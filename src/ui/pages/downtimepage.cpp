@@ -1,11 +1,14 @@
 #include "ui/pages/downtimepage.h"
 
+#include "calc/calendar.h"
 #include "calc/downtime.h"
+#include "calc/holidays.h"
 #include "calc/surcharge.h"
 #include "ui/pages/checklimits.h"
 #include "ui/pages/contentitems.h"
 #include "ui/pages/holidaydialog.h"
 #include "ui/print/printbutton.h"
+#include "widgets/accessibility.h"
 #include "widgets/errorreport.h"
 #include "widgets/icons.h"
 #include "widgets/inputcheck.h"
@@ -23,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,7 +68,21 @@ DowntimePage::DowntimePage(InputCheck &check, std::function<QDateTime()> now, QW
     m_seitenwechsel->setObjectName(QStringLiteral("cb_GKF_Seitenwechsel"));
     m_seitenwechsel->hide();
 
-    m_layout = new QVBoxLayout(this);
+    // Where the window cannot grow by what the sections add (a low screen, a large scale), the
+    // boxes scroll inside the page at their full heights rather than squeeze their labels.
+    auto *scroll = m_scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("sa_GKF"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // a click on a control that takes no focus leaves the focus where it is
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto *boxes = new QWidget;
+    boxes->setObjectName(QStringLiteral("stp_GFK_Inhalt"));
+    auto *pageLayout = new QVBoxLayout(this);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(scroll);
+    m_layout = new QVBoxLayout(boxes);
     m_layout->setContentsMargins(4, 4, 4, 4);
     m_layout->setSpacing(2);
     buildArbeitszeit();
@@ -73,6 +91,8 @@ DowntimePage::DowntimePage(InputCheck &check, std::function<QDateTime()> now, QW
     buildFeiertage();
     buildErgebnis();
     m_layout->addStretch(0);
+    scroll->setWidget(boxes);
+    nameForScreenReaders();
 
     // Tab goes through the inputs only; the result fields take the focus by a click alone
     QWidget::setTabOrder(m_wochenstunden, m_arbeitstage);
@@ -216,6 +236,22 @@ void DowntimePage::buildFeiertage()
                            QStringLiteral("Feiertage"), 1, false, QString(), Qt::AlignLeft, beside);
     m_feiertageStunden = addField(grid, 0, 2, QStringLiteral("le_GKF_Feiertage_Stunden"),
                                   QStringLiteral("Stunden"), 1, true, QString());
+
+    // the calendar's word beside the product's fixed counts, each on a line of its own under
+    // the fields, shown only while it says something
+    m_kalenderzahl = new QLabel;
+    m_kalenderzahl->setObjectName(QStringLiteral("l_GKF_Kalenderzahl"));
+    m_kalenderzahl->setToolTip(
+        QStringLiteral("Die Zahl der Liste ist fest; der Feiertagskalender zählt das Jahr nach"));
+    m_kalender = new QLabel;
+    m_kalender->setObjectName(QStringLiteral("l_GKF_Kalender"));
+    m_kalender->setToolTip(QStringLiteral("Die Feiertage stammen aus dem Feiertagskalender"));
+    for (QLabel *line : {m_kalenderzahl, m_kalender}) {
+        look::setTextColor(line, look::navy);
+        line->hide();
+    }
+    grid->addWidget(m_kalenderzahl, 2, 0, 1, 3);
+    grid->addWidget(m_kalender, 3, 0, 1, 3);
 }
 
 void DowntimePage::buildErgebnis()
@@ -293,6 +329,16 @@ void DowntimePage::buildZuschlag(QGridLayout *grid, int row)
     grid->addWidget(m_zuschlagUebernehmen, row + 1, 1);
 }
 
+void DowntimePage::nameForScreenReaders()
+{
+    // the fields are named by their captions, which are their buddies; the holidays' count
+    // would sound like its section's check box
+    accessibility::nameField(m_feiertage, QStringLiteral("Anzahl der Feiertage"));
+    accessibility::nameField(m_spin->upButton(), QStringLiteral("Feiertage erhöhen"));
+    accessibility::nameField(m_spin->downButton(), QStringLiteral("Feiertage verringern"));
+    accessibility::nameControlsIn(this);
+}
+
 void DowntimePage::connectHandlers()
 {
     // le_GKF_WochenstundenChange … le_GKF_SchultageChange, and the holidays field through
@@ -330,6 +376,12 @@ void DowntimePage::connectHandlers()
     onEvent(m_spin, &SpinArrows::downClicked, this, [this] { sb_FeiertageDownClick(); });
     onEvent(m_feiertagskalender, &QToolButton::clicked, this,
             [this] { sb_GKF_FeiertagskalenderClick(); });
+    // a count typed, stepped or set from the list is no longer the calendar's
+    onEvent(m_feiertage, &NumberEdit::changed, this, [this] {
+        if (!m_adopting)
+            keepCalendar(std::nullopt);
+    });
+    onEvent(m_arbeitstage, &NumberEdit::changed, this, [this] { showStateCalendarCount(); });
 
     // clicked, not toggled: only the user's clicks, after the box has changed its state
     for (const Section &section : m_sections) {
@@ -359,8 +411,9 @@ void DowntimePage::Arbeitszeit()
     in.verrechnet = utf8(m_verrechnet);
     const calc::DowntimeResults r = calc::Arbeitszeit(in);
     // an emptied holidays field gets its zero back at once; its change recomputes (nested,
-    // with the same results)
-    if (r.feiertage != in.feiertage)
+    // with the same results). A number being typed that starts with 0 ("0", "0,") stays as
+    // typed, so that "0,5" can be typed.
+    if (m_feiertage->text().trimmed().isEmpty())
         m_feiertage->setNumberText(QStringLiteral("0"));
     put(m_stundenTag, r.stundenTag);
     put(m_feiertageStunden, r.feiertageStunden);
@@ -392,11 +445,20 @@ void DowntimePage::le_GKF_WochenstundenExit()
 {
     if (!check(m_wochenstunden, checklimits::weeklyHours))
         return;
+    followWeeklyHours();
+    layoutResultBox();
+}
+
+void DowntimePage::followWeeklyHours()
+{
     m_verrechnet->setToolTip(QStringLiteral("Wie viele der ") + m_wochenstunden->text() +
                              QStringLiteral(" Wochenstunden werden an den Kunden verrechnet?"));
     // below the minimum the maximum wins on leaving, so the ratio never exceeds 100 %
     m_verrechnet->setRange(m_verrechnet->minimum(), m_wochenstunden->strict());
-    layoutResultBox();
+    // more billed than worked would give negative hours and factors: as if V had been left.
+    // No weekly hours yet (the field left at 0,00 on the way to another) bring nothing down.
+    if (m_verrechnet->maximum() > 0 && m_verrechnet->lenient() > m_verrechnet->maximum())
+        m_verrechnet->enterAndLeave(m_verrechnet->text());
 }
 
 void DowntimePage::le_GKF_ArbeitstageExit()
@@ -466,6 +528,7 @@ void DowntimePage::cb_GKF_BundeslandCloseUp()
     if (const auto holidays = calc::holidaysOf(m_bundesland->currentText().toStdString()))
         m_feiertage->setNumberText(QString::fromStdString(*holidays));
     Arbeitszeit();
+    showStateCalendarCount();
 }
 
 void DowntimePage::sb_FeiertageUpClick()
@@ -480,16 +543,95 @@ void DowntimePage::sb_FeiertageDownClick()
 
 void DowntimePage::sb_GKF_FeiertagskalenderClick()
 {
-    const int year = (m_now ? m_now() : QDateTime::currentDateTime()).date().year();
-    auto *dialog =
-        new HolidayDialog(m_bundesland->currentText(), m_arbeitstage->lenient(), year, window());
+    auto *dialog = new HolidayDialog(m_bundesland->currentText(), m_arbeitstage->lenient(),
+                                     calculationYear(), window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    // set as the user would type it: the change recomputes the page
+    if (m_calendar)
+        dialog->reopenOn(*m_calendar);
+    // set as the program sets a value: the change recomputes the page. The state list stays
+    // as it is, for its handler would write the list's fixed count.
     onEvent(dialog, &QDialog::accepted, this, [this, dialog] {
-        m_feiertage->setNumberText(QString::number(dialog->holidaysOnWorkingDays()));
+        const AdoptedCalendar calendar = dialog->adopted();
+        m_adopting = true;
+        m_feiertage->setNumberText(QString::number(calendar.count));
+        m_adopting = false;
+        keepCalendar(calendar);
     });
     // modal to the main window, without blocking the caller
     dialog->open();
+}
+
+int DowntimePage::calculationYear() const
+{
+    if (m_calculationYear)
+        return *m_calculationYear;
+    return (m_now ? m_now() : QDateTime::currentDateTime()).date().year();
+}
+
+void DowntimePage::setCalculationYear(int year)
+{
+    m_calculationYear = year;
+    showStateCalendarCount();
+}
+
+void DowntimePage::showStateCalendarCount()
+{
+    const std::string state = m_bundesland->currentText().toStdString();
+    const int year = calculationYear();
+    const std::vector<calc::Holiday> holidays = calc::publicHolidays(year, state);
+    QString text;
+    if (!holidays.empty()) {
+        // the working days as the calendar dialog derives them from the days per week
+        const int count =
+            calc::countOnWeekdays(holidays, calc::workingWeekdays(m_arbeitstage->lenient()));
+        text = QStringLiteral("Laut Kalender %1: %2 %3 an Arbeitstagen")
+                   .arg(year)
+                   .arg(count)
+                   .arg(count == 1 ? QStringLiteral("Feiertag") : QStringLiteral("Feiertage"));
+    }
+    if (text == m_kalenderzahl->text())
+        return;
+    accessibility::setHint(m_kalenderzahl, text);
+    m_kalenderzahl->setVisible(!text.isEmpty());
+    fitHolidayLines();
+}
+
+void DowntimePage::keepCalendar(std::optional<AdoptedCalendar> calendar)
+{
+    if (calendar == m_calendar)
+        return;
+    m_calendar = std::move(calendar);
+    accessibility::setHint(m_kalender, m_calendar ? m_calendar->line() : QString());
+    m_kalender->setVisible(m_calendar.has_value());
+    fitHolidayLines();
+}
+
+int DowntimePage::holidayLinesHeight() const
+{
+    int height = 0;
+    for (const QLabel *line : {m_kalenderzahl, m_kalender}) {
+        if (!line->text().isEmpty())
+            height += line->sizeHint().height();
+    }
+    return height;
+}
+
+void DowntimePage::fitHolidayLines()
+{
+    if (m_gbFeiertage->isCollapsed())
+        return;
+    const int step =
+        SectionBox::kOpenHeight + holidayLinesHeight() - m_gbFeiertage->maximumHeight();
+    if (step == 0)
+        return;
+    m_gbFeiertage->open(m_gbFeiertage->maximumHeight() + step);
+    if (step < 0) {
+        // let the window's minimum size shrink first, so it loses the full step
+        layout()->activate();
+        if (QLayout *outer = window()->layout())
+            outer->activate();
+    }
+    m_windowGrowth[m_gbFeiertage] += windowfit::changeHeight(window(), step);
 }
 
 QString DowntimePage::f_SpinButton(bool boDown, NumberEdit *kEdit, double fWert) const
@@ -529,10 +671,15 @@ void DowntimePage::f_Feld_ausgefüllt(SectionBox *kGroupBox, NumberEdit *kWert1,
 
 void DowntimePage::openSection(SectionBox *box, QWidget *focus)
 {
-    box->open(SectionBox::kOpenHeight);
+    // the holiday section also has room for the calendar lines it shows
+    const int lines = box == m_gbFeiertage ? holidayLinesHeight() : 0;
+    box->open(SectionBox::kOpenHeight + lines);
     // on a low screen the window grows less, and moves up rather than leave the screen
-    m_windowGrowth[box] = windowfit::changeHeight(window(), kWindowStep);
+    m_windowGrowth[box] = windowfit::changeHeight(window(), kWindowStep + lines);
     focus->setFocus(Qt::OtherFocusReason);
+    // where the page scrolls, the section's fields come into view
+    m_scroll->widget()->layout()->activate();
+    m_scroll->ensureWidgetVisible(box, 0, 0);
 }
 
 void DowntimePage::collapseSection(SectionBox *box)
@@ -567,6 +714,9 @@ PageContent DowntimePage::content() const
                 choice(m_bundesland, m_labels.value(m_bundesland)),
                 field(m_feiertage),
                 field(m_verrechnet)};
+    c.hints = hints({{m_kalenderzahl, QString()}, {m_kalender, QString()}});
+    if (m_calendar)
+        c.calendar = m_calendar->items();
     c.results = {field(m_stundenTag),         field(m_feiertageStunden),
                  section(m_gbErgebnis),       field(m_gesamtstunden),
                  field(m_produktivUrlaub),    field(m_produktivverhaeltnis),
@@ -615,6 +765,12 @@ void DowntimePage::restore(const PageContent &content)
                 e->enterAndLeave(item.value);
         }
     }
+    // after the inputs, so the restored count is not taken for a typed one; a calendar whose
+    // count is not the one shown was no longer in force
+    std::optional<AdoptedCalendar> calendar = AdoptedCalendar::fromItems(content.calendar);
+    if (calendar && calendar->count != m_feiertage->lenient())
+        calendar.reset();
+    keepCalendar(calendar);
     for (SectionBox *box : toClose) {
         box->setChecked(false);
         sectionCheckBoxClick(box);
@@ -629,6 +785,9 @@ QString DowntimePage::weeklyHoursToHandOver() const
 void DowntimePage::takeWeeklyHours(const QString &hours)
 {
     m_wochenstunden->setNumberText(hours);
+    // handed over hours were checked on their own page
+    if (m_wochenstunden->lenient() > 0)
+        followWeeklyHours();
 }
 
 void DowntimePage::focusFirstInput()

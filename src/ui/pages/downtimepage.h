@@ -1,19 +1,23 @@
 #pragma once
 
 #include "core/pagecontent.h"
+#include "ui/pages/adoptedcalendar.h"
 #include "ui/pages/checklimits.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class InputCheck;
 class NumberEdit;
 class QBoxLayout;
 class QCheckBox;
 class QGridLayout;
+class QLabel;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 class SectionBox;
 class SpinArrows;
@@ -43,16 +47,27 @@ public:
     QPushButton *b_GKF_Zuschlag_uebernehmen() const { return m_zuschlagUebernehmen; }
     QToolButton *sb_GKF_Feiertagskalender() const { return m_feiertagskalender; }
     QToolButton *sb_GKF_Drucken() const { return m_drucken; }
+    // What the holiday calendar counts for the state in the list, and the calendar adopted.
+    QLabel *l_GKF_Kalenderzahl() const { return m_kalenderzahl; }
+    QLabel *l_GKF_Kalender() const { return m_kalender; }
+    const std::optional<AdoptedCalendar> &adoptedCalendar() const { return m_calendar; }
+
+    // The year the holiday calendar counts for: the start-up clock's year until a document
+    // sets its calculation year.
+    int calculationYear() const;
+    void setCalculationYear(int year);
 
     // FormShow: the optional sections and the result box start collapsed.
     void collapseSections();
 
     // The page as one value: its inputs as shown in Tab order (the sections with their open
-    // state, the chosen state), its results; the page has no hint lines.
+    // state, the chosen state), its results, the calendar lines that say something as hints,
+    // and the adopted holiday calendar.
     PageContent content() const;
     // Enters the inputs of a content in Tab order as the user types and leaves each field, a
     // section opened through its own handler before its fields and closed through it after
-    // them; the results follow. Items of other names are left out.
+    // them; the results follow. Items of other names are left out. The adopted calendar comes
+    // after the inputs, kept while the holiday count is the one it gave.
     void restore(const PageContent &content);
 
     // The weekly hours handed to the hourly-rate page on a page change: the shown text while
@@ -111,16 +126,28 @@ private:
     void buildFeiertage();
     void buildErgebnis();
     void buildZuschlag(QGridLayout *grid, int row);
+    void nameForScreenReaders();
     void connectHandlers();
     NumberEdit *addField(QGridLayout *grid, int row, int column, const QString &name,
                          const QString &label, int decimals, bool result, const QString &hint,
                          Qt::Alignment alignment = Qt::AlignRight, QWidget *beside = nullptr);
     void layoutResultBox();
+    // The line under the state list: what the calendar counts for that state this year.
+    void showStateCalendarCount();
+    // The calendar adopted from the dialog, shown beside the count; none clears it.
+    void keepCalendar(std::optional<AdoptedCalendar> calendar);
+    // The holiday section grows by the calendar lines it shows, and the window with it.
+    int holidayLinesHeight() const;
+    void fitHolidayLines();
+    // V's hint and maximum follow the weekly hours just checked or handed over; billed hours
+    // above them come down to them.
+    void followWeeklyHours();
     void openSection(SectionBox *box, QWidget *focus);
     void collapseSection(SectionBox *box);
 
     InputCheck &m_check;
     std::function<QDateTime()> m_now;
+    QScrollArea *m_scroll = nullptr;
     QBoxLayout *m_layout = nullptr;
     QCheckBox *m_seitenwechsel;
 
@@ -159,4 +186,11 @@ private:
     Section m_sections[3]{};
     // the label shown beside each field and the state box
     QHash<const QWidget *, QString> m_labels;
+
+    QLabel *m_kalenderzahl = nullptr;
+    QLabel *m_kalender = nullptr;
+    std::optional<AdoptedCalendar> m_calendar;
+    // set while the adopted count is written, which is no typed count
+    bool m_adopting = false;
+    std::optional<int> m_calculationYear;
 };

@@ -3,6 +3,7 @@
 #include "calc/calendar.h"
 #include "calc/downtime.h"
 #include "calc/holidays.h"
+#include "widgets/accessibility.h"
 #include "widgets/errorreport.h"
 #include "widgets/windowfit.h"
 
@@ -177,6 +178,7 @@ void HolidayDialog::buildList()
 {
     m_liste = new QTreeWidget;
     m_liste->setObjectName(QStringLiteral("lv_Feiertage"));
+    accessibility::nameField(m_liste, QStringLiteral("Feiertage"));
     m_liste->setHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Wochentag"),
                               QStringLiteral("Feiertag"), QStringLiteral("Arbeitstag")});
     m_liste->setRootIsDecorated(false);
@@ -271,8 +273,37 @@ void HolidayDialog::refresh()
                 item->setForeground(column, offDay);
     }
     m_onWorkingDays = calc::countOnWeekdays(holidays, days);
-    m_anzahl->setText(QStringLiteral("%1 Feiertage, davon %2 an Arbeitstagen")
-                          .arg(holidays.size())
-                          .arg(m_onWorkingDays));
+    // said when it changes, as the list beside it changes unseen by a screen reader
+    accessibility::setHint(m_anzahl, QStringLiteral("%1 Feiertage, davon %2 an Arbeitstagen")
+                                         .arg(holidays.size())
+                                         .arg(m_onWorkingDays));
     m_uebernehmen->setEnabled(!holidays.empty());
+}
+
+void HolidayDialog::reopenOn(const AdoptedCalendar &calendar)
+{
+    m_jahr->setValue(calendar.year);
+    // a new state rebuilds its regional boxes through the list's change handler
+    m_land->setCurrentIndex(
+        m_land->findText(calendar.state, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    for (QCheckBox *check : std::as_const(m_regional))
+        check->setChecked(calendar.regional.contains(check->property("key").toString()));
+    for (qsizetype i = 0; i < m_tage.size(); ++i)
+        m_tage[i]->setChecked(calendar.weekdays[static_cast<std::size_t>(i)]);
+    refresh();
+}
+
+AdoptedCalendar HolidayDialog::adopted() const
+{
+    AdoptedCalendar calendar;
+    calendar.state = m_land->currentIndex() < 0 ? QString() : m_land->currentText();
+    calendar.year = m_jahr->value();
+    for (const QCheckBox *check : std::as_const(m_regional)) {
+        if (check->isChecked())
+            calendar.regional << check->property("key").toString();
+    }
+    for (qsizetype i = 0; i < m_tage.size(); ++i)
+        calendar.weekdays[static_cast<std::size_t>(i)] = m_tage[i]->isChecked();
+    calendar.count = m_onWorkingDays;
+    return calendar;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/pages/adoptedcalendar.h"
+
 #include <QDialog>
 #include <QList>
 #include <QSize>
@@ -29,6 +31,11 @@ public:
 
     // The holidays that fall on a working weekday, as "l_Anzahl" shows them.
     int holidaysOnWorkingDays() const { return m_onWorkingDays; }
+
+    // Opens on a calendar adopted before: its year, state, regional holidays and weekdays.
+    void reopenOn(const AdoptedCalendar &calendar);
+    // What "Übernehmen" takes over: the choices as they stand and their count.
+    AdoptedCalendar adopted() const;
 
     QSpinBox *sb_Jahr() const { return m_jahr; }
     QComboBox *cb_Land() const { return m_land; }

@@ -5,6 +5,7 @@
 #include "calc/traineepay.h"
 #include "ui/pages/contentitems.h"
 #include "ui/print/printbutton.h"
+#include "widgets/accessibility.h"
 #include "widgets/errorreport.h"
 #include "widgets/icons.h"
 #include "widgets/inputcheck.h"
@@ -262,6 +263,20 @@ void HourlyRatePage::buildLayout()
 
     grid->setRowStretch(r, 1);
     grid->setColumnStretch(3, 1);
+    nameForScreenReaders();
+}
+
+void HourlyRatePage::nameForScreenReaders()
+{
+    // the labels are not buddies ("&" stays visible), and a row's label stands for two fields
+    for (NumberEdit *e : {m_bruttolohn, m_wochenstunden, m_stundenlohn, m_verrechnungssatz})
+        accessibility::nameField(e, m_labels.value(e));
+    for (const Row &row : m_rows) {
+        accessibility::nameField(row.euro, m_labels.value(row.euro), QStringLiteral("in Euro"));
+        accessibility::nameField(row.prozent, m_labels.value(row.prozent),
+                                 QStringLiteral("in Prozent"));
+    }
+    accessibility::nameControlsIn(this);
 }
 
 void HourlyRatePage::connectHandlers()
@@ -479,15 +494,16 @@ void HourlyRatePage::p_Mindestlohn()
     const std::string brutto = m_bruttolohn->text().toStdString();
     // trainees are exempt from the minimum wage (§ 22 (3) MiLoG)
     if (m_azubi->isChecked()) {
-        m_mindestlohn->setText(QString::fromStdString(
-            calc::traineePayHint(brutto, m_ausbildungsbeginn->value(), m_ausbildungsjahr->value(),
-                                 m_tarif->isChecked())));
+        accessibility::setHint(m_mindestlohn,
+                               QString::fromStdString(calc::traineePayHint(
+                                   brutto, m_ausbildungsbeginn->value(), m_ausbildungsjahr->value(),
+                                   m_tarif->isChecked())));
         return;
     }
     const QDate today = m_settings.now().date();
-    m_mindestlohn->setText(
-        QString::fromStdString(calc::minimumWageHint(brutto, m_wochenstunden->text().toStdString(),
-                                                     {today.year(), today.month(), today.day()})));
+    accessibility::setHint(m_mindestlohn, QString::fromStdString(calc::minimumWageHint(
+                                              brutto, m_wochenstunden->text().toStdString(),
+                                              {today.year(), today.month(), today.day()})));
 }
 
 void HourlyRatePage::cb_SLB_AzubiClick()

@@ -111,6 +111,7 @@ private:
     void buildLayout();
     void buildTraineeBoxes();
     QLayout *traineeLayout();
+    void nameForScreenReaders();
     void connectHandlers();
     NumberEdit *addInput(NumberEdit *field);
     QLabel *addLabel(const QString &name, const QString &text);

@@ -6,6 +6,7 @@
 #include "ui/pages/contentitems.h"
 #include "ui/pages/datefield.h"
 #include "ui/print/printbutton.h"
+#include "widgets/accessibility.h"
 #include "widgets/errorreport.h"
 #include "widgets/icons.h"
 #include "widgets/look.h"
@@ -152,6 +153,15 @@ void VacationPage::buildLayout()
                         m_monate,   m_schwerb,  m_berechnen, m_anspruch, m_summe};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    nameForScreenReaders();
+}
+
+void VacationPage::nameForScreenReaders()
+{
+    // both fields are captioned "Urlaubsanspruch"; heard, they must differ
+    accessibility::nameField(m_anspruch, QStringLiteral("Urlaubsanspruch des Zeitraums"));
+    accessibility::nameField(m_summe, QStringLiteral("Urlaubsanspruch gesamt"));
+    accessibility::nameControlsIn(this);
 }
 
 void VacationPage::connectHandlers()
@@ -207,20 +217,21 @@ void VacationPage::p_Monat_berechnen()
     b_BerechnenClick();
 }
 
-void VacationPage::b_BerechnenClick()
+bool VacationPage::b_BerechnenClick()
 {
     bool incomplete = false;
     // every input is coloured in every run, not only up to the first zero
     for (NumberEdit *kEdit : {m_standard, m_sollTage, m_istTage})
         incomplete = markIfZero(kEdit) || incomplete;
     if (incomplete) {
-        m_mindesturlaub->clear();
-        return;
+        accessibility::setHint(m_mindesturlaub, QString());
+        return false;
     }
     m_anspruch->setNumber(calc::vacationEntitlement(m_standard->strict(), m_sollTage->strict(),
                                                     m_istTage->strict(), m_monate->strict(),
                                                     m_schwerb->isChecked()));
     p_Mindesturlaub();
+    return true;
 }
 
 void VacationPage::cb_U_SchwerbClick()
@@ -269,7 +280,7 @@ void VacationPage::p_Mindesturlaub()
     }
     const auto minimum = calc::statutoryMinimum(periods);
     if (!minimum) {
-        m_mindesturlaub->clear();
+        accessibility::setHint(m_mindesturlaub, QString());
         return;
     }
     QString text = QString::fromStdString(
@@ -285,7 +296,7 @@ void VacationPage::p_Mindesturlaub()
                                  .arg(start.toString(kShownDate), end.toString(kShownDate));
         text.insert(text.indexOf(u':'), span);
     }
-    m_mindesturlaub->setText(text);
+    accessibility::setHint(m_mindesturlaub, text);
     // navy as the page's labels; dark red when the law gives more than the page shows
     const bool more = text.endsWith(QStringLiteral("mehr als berechnet"));
     look::setTextColor(m_mindesturlaub, more ? look::darkRed : look::navy);
@@ -293,8 +304,8 @@ void VacationPage::p_Mindesturlaub()
 
 void VacationPage::p_Jahreswechsel()
 {
-    m_jahreswechsel->setText(
-        QString::fromStdString(calc::yearEndText(toCalc(m_start->date()), toCalc(m_bis->date()))));
+    accessibility::setHint(m_jahreswechsel, QString::fromStdString(calc::yearEndText(
+                                                toCalc(m_start->date()), toCalc(m_bis->date()))));
 }
 
 void VacationPage::sb_U_PlusClick()
@@ -386,4 +397,9 @@ void VacationPage::showPeriodUntil(const QDate &end)
 void VacationPage::focusFirstInput()
 {
     m_standard->setFocus(Qt::OtherFocusReason);
+}
+
+bool VacationPage::computeBeforePrint()
+{
+    return b_BerechnenClick();
 }

@@ -57,6 +57,9 @@ public:
     void showPeriodUntil(const QDate &end);
     // The focus on the first input, as on entering the page.
     void focusFirstInput();
+    // "rechnen" before a sheet is printed: false when it stopped at an input holding zero
+    // (the field shows the missing-value colour), so that nothing is printed.
+    bool computeBeforePrint();
 
 private:
     // Counts the months of the period, then computes the entitlement.
@@ -68,7 +71,8 @@ private:
     void le_U_IstTage_MAExit();
     void dtp_U_StartChange();
     void dtp_U_beschaeftigt_bisChange();
-    void b_BerechnenClick();
+    // False when an input holds zero: nothing computed.
+    bool b_BerechnenClick();
     void cb_U_SchwerbClick();
     void sb_U_PlusClick();
     void sb_U_ZwischenablageClick();
@@ -78,6 +82,7 @@ private:
     // The sum field shows the sum of the periods' entitlements.
     void showSum();
     void buildLayout();
+    void nameForScreenReaders();
     void connectHandlers();
     // Missing-value colour for an input holding zero, else the window colour; true when zero.
     bool markIfZero(NumberEdit *kEdit);

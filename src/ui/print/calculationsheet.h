@@ -15,7 +15,8 @@ struct SheetRow
 {
     QString label;
     QStringList values;
-    QString formula; // for an input only what the sheet must say about it ("Eingabe" else)
+    QString formula; // for an input where it comes from or what the sheet must say about it; empty:
+                     // typed ("Eingabe")
     bool result = false;
 };
 

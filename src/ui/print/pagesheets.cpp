@@ -1,6 +1,7 @@
 #include "ui/print/pagesheets.h"
 
 #include "calc/numbers.h"
+#include "ui/pages/adoptedcalendar.h"
 
 #include <QDate>
 
@@ -91,11 +92,25 @@ SheetContent downtime(const PageContent &page)
         sheet.sections << schule;
     }
     const QString stateText = p.value("cb_GKF_Bundesland").trimmed();
+    const std::optional<AdoptedCalendar> calendar = AdoptedCalendar::fromItems(page.calendar);
     if (!stateText.isEmpty() || p.holdsValue({"le_GKF_Feiertage"})) {
         SheetSection feiertage{p.labelOf("gb_GKF_Feiertage"), {}, {}};
-        if (!stateText.isEmpty())
-            feiertage.rows.append({p.labelOf("cb_GKF_Bundesland"), {stateText}, QString(), false});
-        p.input(feiertage.rows, "le_GKF_Feiertage");
+        // the list's state with what the calendar counts for it; left out where the adopted
+        // calendar names the same state
+        if (!stateText.isEmpty() && !(calendar && calendar->state == stateText)) {
+            QString note;
+            if (const QString counted = p.value("l_GKF_Kalenderzahl"); !counted.isEmpty())
+                note = QStringLiteral("Eingabe; ") + counted;
+            feiertage.rows.append({p.labelOf("cb_GKF_Bundesland"), {stateText}, note, false});
+        }
+        if (const ContentItem *count = p.item("le_GKF_Feiertage"); count && calendar)
+            feiertage.rows.append(
+                {count->label,
+                 {count->value},
+                 QStringLiteral("aus dem Feiertagskalender: ") + calendar->description(),
+                 false});
+        else
+            p.input(feiertage.rows, "le_GKF_Feiertage");
         p.result(feiertage.rows, "le_GKF_Feiertage_Stunden",
                  QStringLiteral("Feiertage mal Stunden pro Tag"));
         sheet.sections << feiertage;

@@ -1,17 +1,22 @@
 #include "ui/print/sheetpreview.h"
 
 #include "ui/print/calculationsheet.h"
+#include "widgets/accessibility.h"
 #include "widgets/errorreport.h"
 #include "widgets/filedialogs.h"
 #include "widgets/messageboxes.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -63,6 +68,20 @@ void SheetPreview::exec(const CalculationSheet &sheet)
     pdf->setAutoDefault(false);
     close->setAutoDefault(false);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    // the preview and the view of its pages inside both take the focus
+    if (auto *preview = dialog.findChild<QPrintPreviewWidget *>()) {
+        accessibility::nameField(preview, QStringLiteral("Druckvorschau"));
+        if (auto *pages = preview->findChild<QGraphicsView *>())
+            accessibility::nameField(pages, QStringLiteral("Seiten des Kalkulationsblatts"));
+    }
+    // the toolbar's page number and zoom have no label of their own
+    for (QComboBox *zoom : dialog.findChildren<QComboBox *>())
+        accessibility::nameField(zoom, QStringLiteral("Vergrößerung"));
+    for (QLineEdit *page : dialog.findChildren<QLineEdit *>()) {
+        if (!qobject_cast<QComboBox *>(page->parentWidget()))
+            accessibility::nameField(page, QStringLiteral("Seite"));
+    }
+    accessibility::nameControlsIn(&dialog);
     if (auto *layout = qobject_cast<QBoxLayout *>(dialog.layout())) {
         buttons->setContentsMargins(6, 0, 6, 6);
         layout->addWidget(buttons);

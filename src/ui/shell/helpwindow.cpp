@@ -1,6 +1,7 @@
 #include "ui/shell/helpwindow.h"
 
 #include "core/folders.h"
+#include "widgets/accessibility.h"
 #include "widgets/errorreport.h"
 #include "widgets/look.h"
 #include "widgets/programicon.h"
@@ -132,10 +133,12 @@ HelpWindow::HelpWindow(const QString &helpFile, QWidget *parent)
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     m_contents = new QTreeView(splitter);
     m_contents->setObjectName(QStringLiteral("help_contents"));
+    accessibility::nameField(m_contents, QStringLiteral("Inhaltsverzeichnis"));
     m_contents->setHeaderHidden(true);
     m_contents->setUniformRowHeights(true);
     m_browser = new HelpBrowser(splitter);
     m_browser->setObjectName(QStringLiteral("help_browser"));
+    accessibility::nameField(m_browser, QStringLiteral("Hilfeseite"));
     m_browser->setOpenLinks(false);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);

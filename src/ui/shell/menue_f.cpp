@@ -16,6 +16,7 @@
 #include "widgets/balloon.h"
 #include "widgets/buttonenter.h"
 #include "widgets/errorreport.h"
+#include "widgets/focusexit.h"
 #include "widgets/programicon.h"
 #include "widgets/statusbar.h"
 #include "widgets/tabpager.h"
@@ -257,6 +258,11 @@ void Tf_Menue::a_DruckenExecute()
 {
     const int page = m_pager->currentIndex();
     if (page == PageUpdate || page < PageAusfall || page > PageBetrieb)
+        return;
+    // a sheet never shows a result beside inputs it was not computed from: the field being
+    // typed into is left first, and "Urlaub" computes only on "rechnen"
+    focusexit::finishFocused(this);
+    if (page == PageUrlaub && !m_urlaub->computeBeforePrint())
         return;
     if (!m_preview)
         m_preview = std::make_unique<SheetPreview>(this);

@@ -2,6 +2,7 @@
 
 #include "core/showntext.h"
 #include "ui/update/updatewizard.h"
+#include "widgets/accessibility.h"
 #include "widgets/errorreport.h"
 #include "widgets/look.h"
 
@@ -48,6 +49,7 @@ Tfr_update::Tfr_update(QWidget *parent) : QWidget(parent)
     m_infoPage->setObjectName(QStringLiteral("ts_UpdateInfo"));
     m_info = new QTextEdit(m_infoPage);
     m_info->setObjectName(QStringLiteral("re_UpdateInfo"));
+    accessibility::nameField(m_info, QStringLiteral("Update-Informationen"));
     m_info->setFont(QFont(QStringLiteral("Tahoma"), 8));
     m_info->setAcceptRichText(false);
     auto *infoLayout = new QVBoxLayout(m_infoPage);

@@ -171,6 +171,9 @@ private Q_SLOTS:
     void unwritable_file_gives_a_german_message_data();
     void unwritable_file_gives_a_german_message();
     void nothing_to_print_on_the_update_page();
+    void printing_finishes_the_input_first_data();
+    void printing_finishes_the_input_first();
+    void vacation_with_a_zero_input_is_not_printed();
 };
 
 void TestCalculationSheet::init()
@@ -465,6 +468,111 @@ void TestCalculationSheet::nothing_to_print_on_the_update_page()
     QVERIFY(!opened);
     gui.menue()->stp_Gesamt()->selectPage(Tf_Menue::PageUrlaub);
     QVERIFY(print->isEnabled());
+}
+
+void TestCalculationSheet::printing_finishes_the_input_first_data()
+{
+    QTest::addColumn<int>("example");
+    QTest::addColumn<bool>("tab");       // the field left with Tab before printing
+    QTest::addColumn<QString>("button"); // empty: Ctrl+P
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    // 30 / 5 / 5, hired 01.04.2026: 22,50 computed; then the standard becomes 20
+    const QStringList vacation{"Urlaub (Standard) 20,00", "Monate 9,00", "15,00"};
+    QTest::newRow("Urlaub: left with Tab, then Ctrl+P")
+        << int(Vacation) << true << QString() << vacation << QStringList{"22,50", "30,00"};
+    QTest::newRow("Urlaub: Ctrl+P while typing")
+        << int(Vacation) << false << QString() << vacation << QStringList{"22,50", "30,00"};
+    QTest::newRow("Urlaub: printer button while typing")
+        << int(Vacation) << false << "sb_U_Drucken" << vacation << QStringList{"22,50", "30,00"};
+    // 36 of 40 hours billed, then 30 weekly hours typed: the billed hours come down with them
+    QTest::newRow("Ausfallfaktoren: Ctrl+P while typing the weekly hours")
+        << int(Downtime) << false << QString()
+        << QStringList{"Stunden pro Woche 30,00", "verrechnete Stunden (pro Woche) 30,0",
+                       "Produktivverhältnis 100,0"}
+        << QStringList{"36,0", "120,0", "-312,0", "-20,0"};
+}
+
+// A sheet never shows a result beside inputs it was not computed from: Ctrl+P and the printer
+// buttons leave the field being typed into as Tab does, and on "Urlaub" run "rechnen".
+void TestCalculationSheet::printing_finishes_the_input_first()
+{
+    QFETCH(int, example);
+    QFETCH(bool, tab);
+    QFETCH(QString, button);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    Gui gui;
+    QString field;
+    if (example == Vacation) {
+        gui.menue()->stp_Gesamt()->selectPage(Tf_Menue::PageUrlaub);
+        gui.enter(QStringLiteral("le_U_Standard"), QStringLiteral("30"));
+        gui.enter(QStringLiteral("le_U_SollTage"), QStringLiteral("5"));
+        gui.enter(QStringLiteral("le_U_IstTage_MA"), QStringLiteral("5"));
+        gui.find<QDateEdit>(QStringLiteral("dtp_U_Start"))->setDate(QDate(2026, 4, 1));
+        gui.click(QStringLiteral("b_Berechnen"));
+        QCOMPARE(gui.textOf(QStringLiteral("le_U_Anspruch")), QStringLiteral("22,50"));
+        field = QStringLiteral("le_U_Standard");
+        gui.typeInto(field, QStringLiteral("20"));
+    } else {
+        gui.enter(QStringLiteral("le_GKF_Wochenstunden"), QStringLiteral("40"));
+        gui.enter(QStringLiteral("le_GKF_Arbeitstage"), QStringLiteral("5"));
+        gui.enter(QStringLiteral("le_GKF_verrechnet"), QStringLiteral("36"));
+        field = QStringLiteral("le_GKF_Wochenstunden");
+        gui.typeInto(field, QStringLiteral("30"));
+    }
+    if (tab)
+        gui.pressTab();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("blatt.pdf"));
+    FileDialogs::setAnswerer([&](const SaveFileRequest &) { return path; });
+    const bool opened = withPreview(
+        [&] {
+            if (button.isEmpty())
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+            else
+                gui.click(button);
+        },
+        [&](QPrintPreviewDialog *dialog) {
+            if (QAbstractButton *pdf = pdfButton(dialog))
+                pdf->click();
+        });
+    QVERIFY2(opened, "no print preview came up");
+    const QString text = pdfText(path);
+    QVERIFY2(!text.isEmpty(), "no text read from the PDF");
+    for (const QString &expected : present)
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in: ") + text));
+    for (const QString &unexpected : absent)
+        QVERIFY2(!text.contains(unexpected),
+                 qPrintable(unexpected + QStringLiteral(" in: ") + text));
+    // the page shows what was printed, and the field typed into was left as by Tab
+    if (example == Vacation)
+        QCOMPARE(gui.textOf(QStringLiteral("le_U_Anspruch")), QStringLiteral("15,00"));
+    else
+        QCOMPARE(gui.textOf(QStringLiteral("le_GKF_verrechnet")), QStringLiteral("30,0"));
+    QVERIFY(gui.textOf(field).contains(u','));
+    gui.menue()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(gui.menue()));
+}
+
+// "rechnen" stops at an input holding zero: the field shows the missing-value colour and
+// nothing is printed, so no sheet shows the entitlement of other inputs.
+void TestCalculationSheet::vacation_with_a_zero_input_is_not_printed()
+{
+    Gui gui;
+    fillVacation(gui);
+    if (QTest::currentTestFailed())
+        return;
+    gui.typeInto(QStringLiteral("le_U_IstTage_MA"), QStringLiteral("0"));
+    const bool opened = withPreview(
+        [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier); },
+        [](QPrintPreviewDialog *) {});
+    QVERIFY(!opened);
+    auto *field = gui.find<QLineEdit>(QStringLiteral("le_U_IstTage_MA"));
+    QCOMPARE(field->property("background").value<QColor>(), QColor(255, 205, 155));
+    QCOMPARE(gui.textOf(QStringLiteral("le_U_Anspruch")), QStringLiteral("13,50"));
+    QVERIFY(MessageBoxes::shown().isEmpty());
 }
 
 QTEST_MAIN(TestCalculationSheet)

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 
+using testsupport::focusName;
 using testsupport::Gui;
 
 namespace {
@@ -85,6 +86,8 @@ private Q_SLOTS:
     void texts_being_typed_raise_no_error_box();
     void billed_hours_clamp_to_the_weekly_hours_data();
     void billed_hours_clamp_to_the_weekly_hours();
+    void weekly_hours_below_the_billed_hours_bring_them_down_data();
+    void weekly_hours_below_the_billed_hours_bring_them_down();
     void billed_hours_hint_names_the_weekly_hours_data();
     void billed_hours_hint_names_the_weekly_hours();
     void school_weeks_and_days_exclude_each_other_data();
@@ -97,6 +100,9 @@ private Q_SLOTS:
     void federal_state_sets_the_holidays_data();
     void federal_state_sets_the_holidays();
     void click_and_close_up_set_the_table_value_again();
+    void half_a_holiday_can_be_typed();
+    void clicking_the_holiday_arrows_leaves_the_focus_data();
+    void clicking_the_holiday_arrows_leaves_the_focus();
     void spin_arrows_step_by_half_days_data();
     void spin_arrows_step_by_half_days();
     void sections_open_and_collapse_data();
@@ -369,6 +375,54 @@ void TestDowntimePage::billed_hours_clamp_to_the_weekly_hours()
     QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Produktivverhaeltnis")), verhaeltnis);
 }
 
+void TestDowntimePage::weekly_hours_below_the_billed_hours_bring_them_down_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("typed and left") << "typed";
+    QTest::newRow("handed over from Stundenlohnberechnung") << "handed over";
+    QTest::newRow("restored") << "restored";
+}
+
+// 36 of 40 hours billed, then the week shrinks to 30 hours: the billed hours come down to 30,
+// so no figure turns negative.
+void TestDowntimePage::weekly_hours_below_the_billed_hours_bring_them_down()
+{
+    QFETCH(QString, how);
+    Gui gui;
+    enterWorkingTime(gui, QStringLiteral("40"), QStringLiteral("5"));
+    gui.enter(QStringLiteral("le_GKF_verrechnet"), QStringLiteral("36"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Ausfallfaktor")), QStringLiteral("10,0"));
+    DowntimePage *page = gui.menue()->stp_GFK();
+    if (how == QLatin1String("typed")) {
+        gui.enter(QStringLiteral("le_GKF_Wochenstunden"), QStringLiteral("30"));
+    } else if (how == QLatin1String("handed over")) {
+        gui.menue()->stp_Gesamt()->selectPage(Tf_Menue::PageStundenlohn);
+        gui.enter(QStringLiteral("le_SLB_Wochenstunden"), QStringLiteral("30"));
+        gui.menue()->stp_Gesamt()->selectPage(Tf_Menue::PageAusfall);
+        QCOMPARE(gui.menue()->stp_Gesamt()->currentIndex(), int(Tf_Menue::PageAusfall));
+    } else {
+        // a content without billed hours: only the weekly hours' own rule can bring them down
+        PageContent content = page->content();
+        content.inputs.removeIf([](const ContentItem &item) {
+            return item.name == QLatin1String("le_GKF_verrechnet");
+        });
+        for (ContentItem &item : content.inputs) {
+            if (item.name == QLatin1String("le_GKF_Wochenstunden"))
+                item.value = QStringLiteral("30,00");
+        }
+        page->restore(content);
+    }
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Wochenstunden")), QStringLiteral("30,00"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_verrechnet")), QStringLiteral("30,0"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Produktivverhaeltnis")), QStringLiteral("100,0"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Unproduktivstunden")), QStringLiteral("0,0"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Ausfallfaktor")), QStringLiteral("0,0"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Zuschlag")), QStringLiteral("0,0"));
+    // and the field keeps the new maximum
+    gui.enter(QStringLiteral("le_GKF_verrechnet"), QStringLiteral("36"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_verrechnet")), QStringLiteral("30,0"));
+}
+
 void TestDowntimePage::billed_hours_hint_names_the_weekly_hours_data()
 {
     QTest::addColumn<QString>("weekly");
@@ -615,6 +669,57 @@ void TestDowntimePage::click_and_close_up_set_the_table_value_again()
     combo->showPopup();
     combo->hidePopup();
     QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), QStringLiteral("14,0"));
+}
+
+// Typed as a person types, into the selected "0,0": each keystroke stays, the zero is not put
+// back while the number is being typed.
+void TestDowntimePage::half_a_holiday_can_be_typed()
+{
+    Gui gui;
+    enterWorkingTime(gui, QStringLiteral("40"), QStringLiteral("5"));
+    gui.clickCaption(QStringLiteral("gb_GKF_Feiertage"));
+    QCOMPARE(focusName(), QStringLiteral("cb_GKF_Bundesland"));
+    gui.pressTab();
+    QCOMPARE(focusName(), QStringLiteral("le_GKF_Feiertage"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), QStringLiteral("0"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(",5"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), QStringLiteral("0,5"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage_Stunden")), QStringLiteral("4,0"));
+    gui.pressTab();
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), QStringLiteral("0,5"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage_Stunden")), QStringLiteral("4,0"));
+}
+
+void TestDowntimePage::clicking_the_holiday_arrows_leaves_the_focus_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("in the holidays") << "le_GKF_Feiertage";
+    QTest::newRow("in the state list") << "cb_GKF_Bundesland";
+    QTest::newRow("in the weekly hours") << "le_GKF_Wochenstunden";
+}
+
+// A click on an arrow steps the holidays and leaves the focus where it was, never on the
+// section's check box, where the next Space would collapse the section.
+void TestDowntimePage::clicking_the_holiday_arrows_leaves_the_focus()
+{
+    QFETCH(QString, focused);
+    Gui gui;
+    enterWorkingTime(gui, QStringLiteral("40"), QStringLiteral("5"));
+    gui.clickCaption(QStringLiteral("gb_GKF_Feiertage"));
+    QWidget *w = gui.find(focused);
+    // reached with the mouse, as a person does
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, w->height() / 2));
+    QTRY_COMPARE(focusName(), focused);
+    auto *spin = gui.find<SpinArrows>(QStringLiteral("sb_Feiertage"));
+    QTest::mouseClick(spin->upButton(), Qt::LeftButton);
+    QTest::mouseClick(spin->upButton(), Qt::LeftButton);
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), QStringLiteral("1,0"));
+    QCOMPARE(focusName(), focused);
+    QTest::mouseClick(spin->downButton(), Qt::LeftButton);
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), QStringLiteral("0,5"));
+    QCOMPARE(focusName(), focused);
+    QVERIFY(gui.find<SectionBox>(QStringLiteral("gb_GKF_Feiertage"))->isChecked());
 }
 
 void TestDowntimePage::spin_arrows_step_by_half_days_data()

@@ -1,6 +1,11 @@
+#include "calc/calendar.h"
+#include "core/businessyear.h"
+#include "core/documentformat.h"
+#include "core/documenttemplates.h"
 #include "support/guitest.h"
 #include "ui/pages/downtimepage.h"
 #include "ui/pages/holidaydialog.h"
+#include "ui/print/calculationsheet.h"
 #include "ui/shell/menue_f.h"
 #include "widgets/messageboxes.h"
 #include "widgets/numberedit.h"
@@ -150,6 +155,15 @@ private Q_SLOTS:
     void adopting_sets_the_holidays_and_recomputes();
     void cancelling_changes_nothing_data();
     void cancelling_changes_nothing();
+    void state_list_line_says_what_the_calendar_counts_data();
+    void state_list_line_says_what_the_calendar_counts();
+    void adopted_calendar_is_shown_printed_and_reopened();
+    void list_naming_another_state_prints_both();
+    void restored_calendar_comes_back_after_the_inputs();
+    void weekdays_in_short_data();
+    void weekdays_in_short();
+    void only_a_calendar_the_dialog_could_adopt_is_taken_data();
+    void only_a_calendar_the_dialog_could_adopt_is_taken();
 };
 
 void TestHolidayDialog::init()
@@ -566,6 +580,304 @@ void TestHolidayDialog::cancelling_changes_nothing()
     backToTheMainWindow(gui);
     QCOMPARE(pageState(gui), before);
     QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), QStringLiteral("14,0"));
+}
+
+void TestHolidayDialog::state_list_line_says_what_the_calendar_counts_data()
+{
+    QTest::addColumn<QString>("arbeitstage");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("calculationYear"); // 0: the clock's year, 2026
+    QTest::addColumn<QString>("fixed");
+    QTest::addColumn<QString>("line");
+    // Bayern 2026 on Mo–Fr: Neujahr, Hl. Drei Könige, Karfreitag, Ostermontag, 1. Mai,
+    // Himmelfahrt, Pfingstmontag, Fronleichnam, 1. Weihnachtstag; on Sa also Mariä Himmelfahrt,
+    // Tag der Deutschen Einheit, 2. Weihnachtstag
+    QTest::newRow("Bayern, 5 days") << "5"
+                                    << "Bayern" << 0 << "14,0"
+                                    << "Laut Kalender 2026: 9 Feiertage an Arbeitstagen";
+    QTest::newRow("Bayern, 6 days") << "6"
+                                    << "Bayern" << 0 << "14,0"
+                                    << "Laut Kalender 2026: 12 Feiertage an Arbeitstagen";
+    QTest::newRow("Berlin, 4,5 days") << "4,5"
+                                      << "Berlin" << 0 << "10,0"
+                                      << "Laut Kalender 2026: 7 Feiertage an Arbeitstagen";
+    QTest::newRow("Nordrhein-Westfalen, calculation year 2027")
+        << "5"
+        << "Nordrhein-Westfalen" << 2027 << "11,0"
+        << "Laut Kalender 2027: 7 Feiertage an Arbeitstagen";
+    QTest::newRow("a state typed in lower case") << "5"
+                                                 << "bayern" << 0 << "0,0"
+                                                 << "";
+}
+
+// Beside the product's fixed count, one line says what the calendar counts this year on the
+// employee's working days; the fixed count stays in the field.
+void TestHolidayDialog::state_list_line_says_what_the_calendar_counts()
+{
+    QFETCH(QString, arbeitstage);
+    QFETCH(QString, state);
+    QFETCH(int, calculationYear);
+    QFETCH(QString, fixed);
+    QFETCH(QString, line);
+    Gui gui;
+    DowntimePage *page = gui.menue()->stp_GFK();
+    if (calculationYear > 0)
+        page->setCalculationYear(calculationYear);
+    preparePage(gui, arbeitstage, state);
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), fixed);
+    QLabel *label = page->l_GKF_Kalenderzahl();
+    QCOMPARE(label->text(), line);
+    QCOMPARE(label->isVisible(), !line.isEmpty());
+    if (line.isEmpty())
+        return;
+    // the whole line shows inside the section, with the calendar button beside it
+    auto *box = gui.find<SectionBox>(QStringLiteral("gb_GKF_Feiertage"));
+    QVERIFY(inWindow(box).contains(inWindow(label)));
+    QVERIFY(label->width() >= label->sizeHint().width());
+    QToolButton *calendar = page->sb_GKF_Feiertagskalender();
+    QVERIFY(calendar->isVisible());
+    QVERIFY(inWindow(box).contains(inWindow(calendar)));
+    // the working days change the count at once
+    gui.enter(QStringLiteral("le_GKF_Arbeitstage"), QStringLiteral("7"));
+    QVERIFY(label->text() != line);
+}
+
+// "Übernehmen" for Bayern 2027 on Monday to Thursday: the page keeps what was adopted and says
+// so beside the count, the sheet prints it, the dialog reopens on it; the state list stays as
+// it was. A count typed afterwards is the user's again.
+void TestHolidayDialog::adopted_calendar_is_shown_printed_and_reopened()
+{
+    Gui gui;
+    preparePage(gui, QStringLiteral("5"), QString());
+    DowntimePage *page = gui.menue()->stp_GFK();
+    QPointer<HolidayDialog> dialog = openDialog(gui);
+    QVERIFY(dialog);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // 2027
+    dialog->cb_Land()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(dialog->cb_Land(), QStringLiteral("Bayern"));
+    QCOMPARE(dialog->cb_Land()->currentText(), QStringLiteral("Bayern"));
+    clickIn(dialog, QStringLiteral("cb_Tag_Fr"));
+    QCOMPARE(tickedDays(dialog), QStringLiteral("MoDiMiDo"));
+    const int count = dialog->holidaysOnWorkingDays();
+    QTest::mouseClick(dialog->b_Uebernehmen(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 5000);
+    backToTheMainWindow(gui);
+
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), QStringLiteral("%1,0").arg(count));
+    QCOMPARE(page->cb_GKF_Bundesland()->currentText(), QString());
+    QCOMPARE(page->cb_GKF_Bundesland()->lineEdit()->placeholderText(),
+             QStringLiteral("Bundesland auswählen"));
+    QCOMPARE(page->l_GKF_Kalender()->text(), QStringLiteral("Kalender: Bayern 2027, Mo–Do"));
+    QVERIFY(page->l_GKF_Kalender()->isVisible());
+    auto *box = gui.find<SectionBox>(QStringLiteral("gb_GKF_Feiertage"));
+    QVERIFY(inWindow(box).contains(inWindow(page->l_GKF_Kalender())));
+    QVERIFY(!page->content().calendar.isEmpty());
+
+    // on the sheet the count says where it comes from
+    const auto holidayRow = [&] {
+        const CalculationSheet sheet = gui.menue()->calculationSheet(0);
+        for (const SheetSection &section : sheet.content().sections)
+            for (const SheetRow &row : section.rows)
+                if (row.label == QLatin1String("Feiertage"))
+                    return row;
+        return SheetRow{};
+    };
+    QCOMPARE(holidayRow().values, QStringList{QStringLiteral("%1,0").arg(count)});
+    QCOMPARE(holidayRow().formula, QStringLiteral("aus dem Feiertagskalender: Bayern 2027, "
+                                                  "Arbeitstage Mo–Do, regionale Feiertage: "
+                                                  "Mariä Himmelfahrt (in Gemeinden mit "
+                                                  "überwiegend katholischer Bevölkerung)"));
+    QVERIFY(!gui.menue()->calculationSheet(0).html().contains(QStringLiteral("Bundesland</td>")));
+
+    // reopened on what was adopted, not on the clock's year and the working days per week
+    dialog = openDialog(gui);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->sb_Jahr()->value(), 2027);
+    QCOMPARE(dialog->cb_Land()->currentText(), QStringLiteral("Bayern"));
+    QCOMPARE(tickedDays(dialog), QStringLiteral("MoDiMiDo"));
+    QCOMPARE(dialog->holidaysOnWorkingDays(), count);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 5000);
+    backToTheMainWindow(gui);
+    QVERIFY(page->l_GKF_Kalender()->isVisible());
+
+    // typed over: an input again, the line goes
+    gui.enter(QStringLiteral("le_GKF_Feiertage"), QStringLiteral("12"));
+    QVERIFY(page->l_GKF_Kalender()->isHidden());
+    QVERIFY(page->content().calendar.isEmpty());
+    QCOMPARE(holidayRow().formula, QString());
+    QVERIFY(gui.menue()->calculationSheet(0).html().contains(QStringLiteral("Eingabe")));
+}
+
+// The list names Berlin (its fixed 10), then the calendar for Bayern 2026 is adopted: the sheet
+// names both, each for what it is.
+void TestHolidayDialog::list_naming_another_state_prints_both()
+{
+    Gui gui;
+    preparePage(gui, QStringLiteral("5"), QStringLiteral("Berlin"));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), QStringLiteral("10,0"));
+    QPointer<HolidayDialog> dialog = openDialog(gui);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->cb_Land()->currentText(), QStringLiteral("Berlin"));
+    dialog->cb_Land()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(dialog->cb_Land(), QStringLiteral("Bayern"));
+    QTest::mouseClick(dialog->b_Uebernehmen(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 5000);
+    backToTheMainWindow(gui);
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), QStringLiteral("9,0"));
+    DowntimePage *page = gui.menue()->stp_GFK();
+    QCOMPARE(page->cb_GKF_Bundesland()->currentText(), QStringLiteral("Berlin"));
+    QCOMPARE(page->l_GKF_Kalenderzahl()->text(),
+             QStringLiteral("Laut Kalender 2026: 7 Feiertage an Arbeitstagen"));
+    QCOMPARE(page->l_GKF_Kalender()->text(), QStringLiteral("Kalender: Bayern 2026, Mo–Fr"));
+
+    QStringList rows;
+    const CalculationSheet sheet = gui.menue()->calculationSheet(0);
+    for (const SheetSection &section : sheet.content().sections)
+        if (section.caption == QLatin1String("Feiertage"))
+            for (const SheetRow &row : section.rows)
+                rows << row.label + u' ' + row.values.join(u' ') + u' ' + row.formula;
+    QCOMPARE(rows.value(0), QStringLiteral("Bundesland Berlin Eingabe; Laut Kalender 2026: 7 "
+                                           "Feiertage an Arbeitstagen"));
+    QVERIFY2(rows.value(1).startsWith(
+                 QStringLiteral("Feiertage 9,0 aus dem Feiertagskalender: Bayern 2026, "
+                                "Arbeitstage Mo–Fr")),
+             qPrintable(rows.value(1)));
+}
+
+// A content with an adopted calendar: restored after the inputs, so the count is the calendar's
+// and the line is back; a calendar whose count is not the one in the field is not.
+void TestHolidayDialog::restored_calendar_comes_back_after_the_inputs()
+{
+    Gui gui;
+    preparePage(gui, QStringLiteral("5"), QString());
+    DowntimePage *page = gui.menue()->stp_GFK();
+    QPointer<HolidayDialog> dialog = openDialog(gui);
+    QVERIFY(dialog);
+    dialog->cb_Land()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(dialog->cb_Land(), QStringLiteral("Bayern"));
+    QTest::mouseClick(dialog->b_Uebernehmen(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 5000);
+    backToTheMainWindow(gui);
+    const PageContent adopted = page->content();
+    QCOMPARE(AdoptedCalendar::fromItems(adopted.calendar)->line(),
+             QStringLiteral("Kalender: Bayern 2026, Mo–Fr"));
+
+    gui.enter(QStringLiteral("le_GKF_Feiertage"), QStringLiteral("12"));
+    QVERIFY(page->l_GKF_Kalender()->isHidden());
+    page->restore(adopted);
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), QStringLiteral("9,0"));
+    QCOMPARE(page->l_GKF_Kalender()->text(), QStringLiteral("Kalender: Bayern 2026, Mo–Fr"));
+    QVERIFY(page->l_GKF_Kalender()->isVisible());
+    QCOMPARE(page->content(), adopted);
+
+    // the same after a trip through a document, which keeps the calendar's values only
+    BusinessYear year;
+    year.year = 2026;
+    year.employees << Employee{QStringLiteral("Müller"), adopted, {}, {}};
+    DocumentTemplates templates;
+    templates.downtime = adopted;
+    templates.downtime.calendar.clear();
+    QString problem;
+    const auto read = DocumentFormat::read(DocumentFormat::write(year), templates, &problem);
+    QVERIFY2(read, qPrintable(problem));
+    gui.enter(QStringLiteral("le_GKF_Feiertage"), QStringLiteral("12"));
+    page->restore(read->employees.at(0).downtime);
+    QCOMPARE(page->l_GKF_Kalender()->text(), QStringLiteral("Kalender: Bayern 2026, Mo–Fr"));
+    QCOMPARE(page->content().calendar, adopted.calendar);
+
+    PageContent stale = adopted;
+    for (ContentItem &item : stale.inputs) {
+        if (item.name == QLatin1String("le_GKF_Feiertage"))
+            item.value = QStringLiteral("10,0");
+    }
+    page->restore(stale);
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Feiertage")), QStringLiteral("10,0"));
+    QVERIFY(page->l_GKF_Kalender()->isHidden());
+    QVERIFY(page->content().calendar.isEmpty());
+}
+
+void TestHolidayDialog::weekdays_in_short_data()
+{
+    QTest::addColumn<QString>("days"); // "1111100" is Monday to Friday
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Monday to Friday") << "1111100"
+                                      << "Mo–Fr";
+    QTest::newRow("every day") << "1111111"
+                               << "Mo–So";
+    QTest::newRow("Tuesday to Saturday") << "0111110"
+                                         << "Di–Sa";
+    QTest::newRow("two days are no run") << "1100000"
+                                         << "Mo, Di";
+    QTest::newRow("single days") << "1010100"
+                                 << "Mo, Mi, Fr";
+    QTest::newRow("a run and a day") << "1110010"
+                                     << "Mo–Mi, Sa";
+    QTest::newRow("none") << "0000000"
+                          << "keine Arbeitstage";
+}
+
+void TestHolidayDialog::weekdays_in_short()
+{
+    QFETCH(QString, days);
+    QFETCH(QString, text);
+    calc::Weekdays weekdays{};
+    for (int i = 0; i < 7; ++i)
+        weekdays[static_cast<std::size_t>(i)] = days.at(i) == u'1';
+    QCOMPARE(weekdaysText(weekdays), text);
+}
+
+void TestHolidayDialog::only_a_calendar_the_dialog_could_adopt_is_taken_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("line"); // empty: not taken
+    const QString bayern = QStringLiteral("Kalender: Bayern 2026, Mo–Fr");
+    QTest::newRow("as adopted") << QString() << QString() << bayern;
+    QTest::newRow("an unknown state") << "cb_FK_Bundesland"
+                                      << "Bayernland"
+                                      << "";
+    QTest::newRow("a year before the known rules") << "sb_FK_Jahr"
+                                                   << "1999"
+                                                   << "";
+    QTest::newRow("a year that is no number") << "sb_FK_Jahr"
+                                              << "zwanzig"
+                                              << "";
+    QTest::newRow("a count the rules do not give") << "le_FK_Anzahl"
+                                                   << "14"
+                                                   << "";
+    // without Mariä Himmelfahrt Bayern 2026 has one holiday less, but 15.08. is a Saturday
+    QTest::newRow("a regional holiday on a Saturday left out") << "cb_FK_Regional_MariaeHimmelfahrt"
+                                                               << "0" << bayern;
+    QTest::newRow("a regional key the state does not offer") << "cb_FK_Regional_Fronleichnam"
+                                                             << "1" << bayern;
+}
+
+// A calendar read back (from a document) is taken only as the dialog could have adopted it.
+void TestHolidayDialog::only_a_calendar_the_dialog_could_adopt_is_taken()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(QString, line);
+    AdoptedCalendar calendar;
+    calendar.state = QStringLiteral("Bayern");
+    calendar.year = 2026;
+    calendar.regional = {QStringLiteral("MariaeHimmelfahrt")};
+    calendar.weekdays = calc::workingWeekdays(5);
+    calendar.count = 9;
+    QCOMPARE(calendar.recount(), 9);
+    ContentItems items = calendar.items();
+    bool found = name.isEmpty();
+    for (ContentItem &item : items) {
+        if (item.name == name) {
+            item.value = value;
+            found = true;
+        }
+    }
+    if (!found)
+        items << ContentItem{name, QString(), ContentKind::Check, value};
+    const std::optional<AdoptedCalendar> read = AdoptedCalendar::fromItems(items);
+    QCOMPARE(read ? read->line() : QString(), line);
 }
 
 QTEST_MAIN(TestHolidayDialog)

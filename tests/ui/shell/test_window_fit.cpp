@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -67,6 +69,7 @@ private Q_SLOTS:
     void about_dialog_fits();
     void update_wizard_fits();
     void print_preview_fits();
+    void downtime_page_scrolls_rather_than_cut_its_labels();
 };
 
 void TestWindowFit::main_and_help_window_fit()
@@ -147,6 +150,59 @@ void TestWindowFit::print_preview_fits()
                [](QWidget *preview) {
                    QVERIFY2(outside(preview).isEmpty(), qPrintable(outside(preview)));
                });
+}
+
+// Every section open and the results shown with a state's calendar line: where the window cannot
+// grow by what the sections add (at scale 2, 480 + 3 × 55 pixels do not fit into 540), the page
+// scrolls inside the window, and every label keeps the height its text needs.
+void TestWindowFit::downtime_page_scrolls_rather_than_cut_its_labels()
+{
+    Gui gui(testsupport::quietSettings());
+    gui.enter(QStringLiteral("le_GKF_Wochenstunden"), QStringLiteral("40"));
+    gui.enter(QStringLiteral("le_GKF_Arbeitstage"), QStringLiteral("5"));
+    for (const char *box : {"gb_GKF_Urlaub", "gb_GKF_Schule", "gb_GKF_Feiertage"}) {
+        auto *section = gui.find<SectionBox>(QString::fromLatin1(box));
+        QTest::mouseClick(section, Qt::LeftButton, {}, section->checkBoxRect().center());
+        QVERIFY(section->isChecked());
+        // the field that takes the focus on opening is in view
+        auto *scroll = gui.find<QScrollArea>(QStringLiteral("sa_GKF"));
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(scroll && focused);
+        const QRect inViewport(focused->mapTo(scroll->viewport(), QPoint()), focused->size());
+        QVERIFY2(scroll->viewport()->rect().contains(inViewport), box);
+    }
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Bayern"));
+    QTest::qWait(50);
+    QWidget *window = gui.menue();
+    QVERIFY2(outside(window).isEmpty(), qPrintable(outside(window)));
+    auto *scroll = gui.find<QScrollArea>(QStringLiteral("sa_GKF"));
+    QVERIFY(scroll);
+    const QRect area = window->screen()->availableGeometry();
+    const bool grewFully = window->frameGeometry().height() < area.height();
+    // only where the window could not grow does the page scroll
+    QCOMPARE(scroll->verticalScrollBar()->maximum() > 0, !grewFully);
+
+    QWidget *boxes = scroll->widget();
+    for (QLabel *label : boxes->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(boxes) || label->text().isEmpty())
+            continue;
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                             : label->minimumSizeHint().height();
+        QVERIFY2(label->height() >= needed, qPrintable(QStringLiteral("„%1“ %2 of %3 pixels high")
+                                                           .arg(label->text())
+                                                           .arg(label->height())
+                                                           .arg(needed)));
+    }
+    // scrolled to, the label under the productive hours shows whole
+    QLabel *productive = nullptr;
+    for (QLabel *label : boxes->findChildren<QLabel *>())
+        if (label->text() == QLatin1String("Produktivstunden (nach Urlaub/Schule)"))
+            productive = label;
+    QVERIFY(productive);
+    scroll->ensureWidgetVisible(productive, 0, 0);
+    const QRect inViewport(productive->mapTo(scroll->viewport(), QPoint()), productive->size());
+    QVERIFY(scroll->viewport()->rect().contains(inViewport));
+    QVERIFY(gui.find(QStringLiteral("osb_Statusbar"))->isVisible());
 }
 
 QTEST_MAIN(TestWindowFit)
