@@ -6,6 +6,7 @@
 #include "ui/pages/employeetable.h"
 #include "ui/pages/ratebar.h"
 #include "ui/print/printbutton.h"
+#include "widgets/accessibility.h"
 #include "widgets/errorreport.h"
 #include "widgets/icons.h"
 #include "widgets/inputcheck.h"
@@ -64,6 +65,8 @@ CompanyPage::CompanyPage(InputCheck &check, QWidget *parent) : QWidget(parent), 
     m_scroll->setObjectName(QStringLiteral("sa_Betrieb"));
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes to the fields; the page follows the focus and the wheel
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(m_scroll);
     auto *inner = new QWidget;
@@ -101,6 +104,7 @@ CompanyPage::CompanyPage(InputCheck &check, QWidget *parent) : QWidget(parent), 
             m_scroll->ensureWidgetVisible(now, 10, 30);
     });
     chainTabOrder();
+    accessibility::nameControlsIn(this);
     Betriebsstundensatz();
 }
 

@@ -81,7 +81,10 @@ NumberEdit *CostLines::addLine(const QString &name, const QString &amount)
 
     NumberEdit *edit = line.amount;
     QLineEdit *nameEdit = line.name;
-    onEvent(nameEdit, &QLineEdit::textChanged, this, [this] { Q_EMIT changed(); });
+    onEvent(nameEdit, &QLineEdit::textChanged, this, [this] {
+        nameForReaders();
+        Q_EMIT changed();
+    });
     onEvent(edit, &NumberEdit::changed, this, [this] { Q_EMIT changed(); });
     onEvent(edit, &NumberEdit::exited, this, [this, edit] { Q_EMIT amountLeft(edit); });
     onEvent(line.remove, &QToolButton::clicked, this, [this, edit] {
@@ -139,6 +142,21 @@ void CostLines::relayout()
     }
     if (!m_lines.isEmpty())
         QWidget::setTabOrder(m_lines.last().amount, m_add);
+    nameForReaders();
+}
+
+void CostLines::nameForReaders()
+{
+    // each control of a line says which line it belongs to, so no two sound alike
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const Line &line = m_lines[i];
+        const QString number = QString::number(i + 1);
+        line.name->setAccessibleName(QStringLiteral("Bezeichnung der Kostenzeile ") + number);
+        line.amount->setAccessibleName(
+            QStringLiteral("Kostenzeile %1, %2, € pro Jahr").arg(number, line.name->text()));
+        line.remove->setAccessibleName(QStringLiteral("Kostenzeile %1 entfernen").arg(number));
+        line.remove->setAccessibleDescription(line.remove->toolTip());
+    }
 }
 
 QList<ContentItems> CostLines::rows() const

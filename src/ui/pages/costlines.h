@@ -53,6 +53,7 @@ private:
     };
 
     void relayout();
+    void nameForReaders();
 
     QGridLayout *m_grid;
     QList<Line> m_lines;

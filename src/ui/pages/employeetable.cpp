@@ -30,6 +30,9 @@ QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment)
 EmployeeTable::EmployeeTable(QWidget *parent) : QTableWidget(0, 5, parent)
 {
     setObjectName(QStringLiteral("tw_BTR_Mitarbeiter"));
+    setAccessibleName(QStringLiteral("Liste der Mitarbeiter"));
+    setAccessibleDescription(QStringLiteral("Pfeiltasten wählen einen Mitarbeiter, die "
+                                            "Eingabetaste öffnet seine Seiten"));
     // short heads that fit the window's width; the full words in their tooltips
     const QStringList heads{QStringLiteral("Name"), QStringLiteral("Brutto"),
                             QStringLiteral("bez. Std."), QStringLiteral("verr. Std."), QString()};
