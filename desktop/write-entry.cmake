@@ -9,7 +9,8 @@ if(exec MATCHES "[ \t\"'\\\\<>~|&;$*?#()`]")
   string(REPLACE "\\" "\\\\" exec "${exec}")
   set(exec "\"${exec}\"")
 endif()
-string(REGEX REPLACE "\nExec=[^\n]*" "\nExec=${exec}" entry "${entry}")
+# the program only: the field code after it (%f, a file to open) stays
+string(REGEX REPLACE "\nExec=[^ \n]*" "\nExec=${exec}" entry "${entry}")
 
 # Installs into different prefixes may run at the same time (the tests do): each writes its own
 # copy, then installs it as any other file (DESTDIR, install manifest, messages).

@@ -11,7 +11,7 @@ packages=(
   libcurl4-openssl-dev libarchive-dev libsodium-dev
   python3-aiosmtpd python3-pyftpdlib
   fonts-dejavu-core
-  appstream desktop-file-utils dpkg-dev lintian
+  appstream desktop-file-utils dpkg-dev lintian shared-mime-info xdg-utils libglib2.0-bin
   poppler-utils
   xvfb xauth openbox dbus at-spi2-core
 )

@@ -6,12 +6,16 @@
 #include "ui/pages/downtimepage.h"
 #include "ui/pages/holidaydialog.h"
 #include "ui/print/calculationsheet.h"
+#include "ui/shell/documentsession.h"
+#include "ui/shell/mainmenubar.h"
 #include "ui/shell/menue_f.h"
 #include "ui/shell/startup.h"
+#include "widgets/filedialogs.h"
 #include "widgets/messageboxes.h"
 #include "widgets/numberedit.h"
 #include "widgets/sectionbox.h"
 #include "widgets/tabpager.h"
+#include "widgets/textquestion.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -129,58 +133,82 @@ void fillCompanyExample(Tf_Menue *menue)
     QCoreApplication::processEvents();
     page->scrollArea()->verticalScrollBar()->setValue(
         page->scrollArea()->verticalScrollBar()->maximum());
-}
-
-// The holiday calendar opened from the page "Ausfallfaktoren", for a state the user picks.
-QImage holidayDialogPicture(Tf_Menue *menue)
-{
-    menue->stp_GFK()->sb_GKF_Feiertagskalender()->click();
-    HolidayDialog *dialog = nullptr;
-    const bool shown = QTest::qWaitFor(
-        [&] {
-            dialog = menue->findChild<HolidayDialog *>();
-            return dialog && dialog->isVisible();
-        },
-        5000);
-    if (!shown) {
-        std::fprintf(stderr, "the holiday calendar did not open\n");
-        return {};
+    // A business year of two employees saved to a file: the menu bar with the employee switch and
+    // the calculation year, the second employee's hourly page shown.
+    QImage documentPicture(Tf_Menue * menue, const QDir &folder)
+    {
+        TextQuestion::setAnswerer([](const TextRequest &request) -> std::optional<QString> {
+            return request.proposal == u"Mitarbeiter 1" ? QStringLiteral("Müller")
+                                                        : QStringLiteral("Schulz");
+        });
+        menue->menuBar()->a_MitarbeiterUmbenennen()->trigger();
+        menue->menuBar()->a_MitarbeiterNeu()->trigger();
+        TextQuestion::setAnswerer({});
+        // the sheet's preview had the focus: fields leave only in the active window
+        menue->activateWindow();
+        QTest::qWaitForWindowActive(menue);
+        menue->stp_Gesamt()->selectPage(Tf_Menue::PageStundenlohn);
+        enter(menue, "le_SLB_Bruttolohn", QStringLiteral("2650"));
+        enter(menue, "le_SLB_Wochenstunden", QStringLiteral("39"));
+        enter(menue, "le_SLB_Sozial_P", QStringLiteral("21"));
+        const QString file = folder.filePath(
+            QStringLiteral("Betrieb %1.tarvolo").arg(menue->documentSession()->calculationYear()));
+        FileDialogs::setAnswerer([file](const SaveFileRequest &) { return file; });
+        menue->menuBar()->a_Speichern()->trigger();
+        FileDialogs::setAnswerer({});
+        return rendered(menue);
     }
-    dialog->cb_Land()->setCurrentIndex(
-        dialog->cb_Land()->findText(QStringLiteral("Nordrhein-Westfalen")));
-    const QImage image = rendered(dialog);
-    dialog->reject();
-    QCoreApplication::processEvents();
-    return image;
-}
 
-// The first page of the downtime page's calculation sheet, as the PDF shows it: the sheet is
-// written as PDF and its page 1 rendered by pdftoppm (poppler-utils).
-bool saveSheetPicture(Tf_Menue *menue, const QDir &pictures)
-{
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pdftoppm.isEmpty()) {
-        std::fprintf(stderr, "pdftoppm fehlt (poppler-utils): das Bild des Blatts bleibt\n");
+    // The holiday calendar opened from the page "Ausfallfaktoren", for a state the user picks.
+    QImage holidayDialogPicture(Tf_Menue * menue)
+    {
+        menue->stp_GFK()->sb_GKF_Feiertagskalender()->click();
+        HolidayDialog *dialog = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                dialog = menue->findChild<HolidayDialog *>();
+                return dialog && dialog->isVisible();
+            },
+            5000);
+        if (!shown) {
+            std::fprintf(stderr, "the holiday calendar did not open\n");
+            return {};
+        }
+        dialog->cb_Land()->setCurrentIndex(
+            dialog->cb_Land()->findText(QStringLiteral("Nordrhein-Westfalen")));
+        const QImage image = rendered(dialog);
+        dialog->reject();
+        QCoreApplication::processEvents();
+        return image;
+    }
+
+    // The first page of the downtime page's calculation sheet, as the PDF shows it: the sheet is
+    // written as PDF and its page 1 rendered by pdftoppm (poppler-utils).
+    bool saveSheetPicture(Tf_Menue * menue, const QDir &pictures)
+    {
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdftoppm.isEmpty()) {
+            std::fprintf(stderr, "pdftoppm fehlt (poppler-utils): das Bild des Blatts bleibt\n");
+            return true;
+        }
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
+        QString message;
+        if (!menue->calculationSheet(Tf_Menue::PageAusfall).writePdf(pdf, &message)) {
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+            return false;
+        }
+        QProcess render;
+        render.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                QStringLiteral("-singlefile"), pdf,
+                                pictures.filePath(QStringLiteral("kalkulationsblatt"))});
+        if (!render.waitForFinished(60000) || render.exitCode() != 0) {
+            render.kill();
+            std::fprintf(stderr, "pdftoppm: %s\n", render.readAllStandardError().constData());
+            return false;
+        }
         return true;
     }
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
-    QString message;
-    if (!menue->calculationSheet(Tf_Menue::PageAusfall).writePdf(pdf, &message)) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-        return false;
-    }
-    QProcess render;
-    render.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                            QStringLiteral("-singlefile"), pdf,
-                            pictures.filePath(QStringLiteral("kalkulationsblatt"))});
-    if (!render.waitForFinished(60000) || render.exitCode() != 0) {
-        render.kill();
-        std::fprintf(stderr, "pdftoppm: %s\n", render.readAllStandardError().constData());
-        return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -203,6 +231,10 @@ int main(int argc, char *argv[])
     StartupSettings settings = StartupSettings::defaults();
     settings.programFile = QString::fromLocal8Bit(argv[1]);
     settings.startUpdateCheck = false;
+    // the saved example, its recovery copy and the recent files stay out of the user's folders
+    QTemporaryDir documents;
+    settings.recoveryFolder = documents.filePath(QStringLiteral("state"));
+    settings.recentFilesFile = documents.filePath(QStringLiteral("zuletzt.json"));
     const QDir pictures(QString::fromLocal8Bit(argv[2]));
     const QDir frames(QString::fromLocal8Bit(argv[3]));
     QDir().mkpath(pictures.absolutePath());
@@ -236,6 +268,7 @@ int main(int argc, char *argv[])
         shots.append({QStringLiteral("feiertage_eines_jahres"), holidayDialogPicture(menue)});
         if (!saveSheetPicture(menue, pictures))
             rc = 1;
+        shots.append({QStringLiteral("kalkulation"), documentPicture(menue, documents.path())});
 
         Tdlg_about *about = startup->dlg_about();
         menue->p_About();
@@ -272,7 +305,8 @@ int main(int argc, char *argv[])
             }
         }
     }
-    // the windows go with the process, as in the program itself
+    // the windows go with the process, as in the program itself; quick_exit leaves the folder
+    documents.remove();
     std::fflush(nullptr);
     std::quick_exit(rc);
 }

@@ -48,6 +48,10 @@ struct StartupSettings
 
     // The file named on the command line (absolute); empty: none.
     QString documentPath;
+    // Where the recovery copy and the recent-files list are kept; empty: the XDG folders (tests
+    // give folders of their own).
+    QString recoveryFolder;
+    QString recentFilesFile;
 
     UpdateServerSettings update; // its local file is the program file
     bool startUpdateCheck = true;

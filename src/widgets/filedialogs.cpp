@@ -25,3 +25,13 @@ QString FileDialogs::saveFileName(QWidget *parent, const SaveFileRequest &reques
     return QFileDialog::getSaveFileName(parent, request.caption, request.proposedPath,
                                         request.filter);
 }
+
+QString FileDialogs::openFileName(QWidget *parent, SaveFileRequest request)
+{
+    request.open = true;
+    g_lastRequest = request;
+    if (g_answerer)
+        return g_answerer(request);
+    return QFileDialog::getOpenFileName(parent, request.caption, request.proposedPath,
+                                        request.filter);
+}

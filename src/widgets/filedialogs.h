@@ -5,16 +5,17 @@
 
 class QWidget;
 
-// What the program asks when it wants a file name to save under.
+// What the program asks when it wants a file name to save under or to open.
 struct SaveFileRequest
 {
     QString caption;
     QString proposedPath; // folder and name offered to the user
     QString filter;       // e.g. "PDF-Dateien (*.pdf)"
+    bool open = false;    // a file to open, which must exist
 };
 
-// Every "save as" question of the program goes through here, so tests can give the file name
-// in advance instead of blocking in the platform's file dialog.
+// Every "save as" and "open" question of the program goes through here, so tests can give the file
+// name in advance instead of blocking in the platform's file dialog.
 class FileDialogs
 {
 public:
@@ -27,4 +28,5 @@ public:
     static const SaveFileRequest &lastRequest();
 
     static QString saveFileName(QWidget *parent, const SaveFileRequest &request);
+    static QString openFileName(QWidget *parent, SaveFileRequest request);
 };

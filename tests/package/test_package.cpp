@@ -114,6 +114,7 @@ void TestPackage::package_holds_the_standard_layout_under_usr_data()
     QTest::newRow("manual page") << "./usr/share/man/man1/tarvolo.1.gz";
     QTest::newRow("changelog") << "./usr/share/doc/tarvolo/changelog.gz";
     QTest::newRow("copyright") << "./usr/share/doc/tarvolo/copyright";
+    QTest::newRow("document type") << "./usr/share/mime/packages/tarvolo.xml";
 }
 
 void TestPackage::package_holds_the_standard_layout_under_usr()
@@ -182,7 +183,8 @@ void TestPackage::unpacked_desktop_entry_starts_usr_bin_tarvolo()
     QFile f(m_root + QStringLiteral("/usr/share/applications/de.pelvar.Tarvolo.desktop"));
     QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
     const QByteArray entry = f.readAll();
-    QVERIFY2(entry.contains("\nExec=/usr/bin/tarvolo\n"), entry.constData());
+    QVERIFY2(entry.contains("\nExec=/usr/bin/tarvolo %f\n"), entry.constData());
+    QVERIFY(entry.contains("\nMimeType=application/x-tarvolo;\n"));
     QVERIFY(entry.contains("\nIcon=de.pelvar.Tarvolo\n"));
 }
 

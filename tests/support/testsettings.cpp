@@ -2,7 +2,9 @@
 
 #include "support/servers.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QTemporaryDir>
 
 namespace testsupport {
 
@@ -33,6 +35,12 @@ StartupSettings testSettings()
     s.mail.replyTimeoutMs = 2000;
     s.website = QUrl();
     s.helpVideo = false; // a test of the video asks for it
+    // recovery copies and recent files of the tests stay out of the user's folders, and out of
+    // the temporary folder, which some tests watch
+    static QTemporaryDir kept(QCoreApplication::applicationDirPath() +
+                              QStringLiteral("/test-documents-XXXXXX"));
+    s.recoveryFolder = kept.filePath(QStringLiteral("state"));
+    s.recentFilesFile = kept.filePath(QStringLiteral("config/zuletzt.json"));
     s.now = [] { return QDateTime(QDate(2026, 12, 11), QTime(12, 0, 0)); };
     return s;
 }

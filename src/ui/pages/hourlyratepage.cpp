@@ -489,6 +489,19 @@ bool HourlyRatePage::refused(const Row &row) const
     return row.prozent->lenient() >= row.prozentLimits.impossible;
 }
 
+void HourlyRatePage::setCalculationYear(int year)
+{
+    if (year == calculationYear())
+        return;
+    m_calculationYear = year;
+    p_Mindestlohn();
+}
+
+int HourlyRatePage::calculationYear() const
+{
+    return m_calculationYear > 0 ? m_calculationYear : m_settings.now().date().year();
+}
+
 void HourlyRatePage::p_Mindestlohn()
 {
     const std::string brutto = m_bruttolohn->text().toStdString();
@@ -500,10 +513,13 @@ void HourlyRatePage::p_Mindestlohn()
                                    m_tarif->isChecked())));
         return;
     }
-    const QDate today = m_settings.now().date();
+    // today within the current year; the first day of another calculation year
+    QDate date = m_settings.now().date();
+    if (date.year() != calculationYear())
+        date = QDate(calculationYear(), 1, 1);
     accessibility::setHint(m_mindestlohn, QString::fromStdString(calc::minimumWageHint(
                                               brutto, m_wochenstunden->text().toStdString(),
-                                              {today.year(), today.month(), today.day()})));
+                                              {date.year(), date.month(), date.day()})));
 }
 
 void HourlyRatePage::cb_SLB_AzubiClick()

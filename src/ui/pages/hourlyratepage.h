@@ -63,6 +63,10 @@ public:
     // billing rate lies below it, the line l_SLB_Kostendeckung says so.
     void setSelbstkosten(double selbstkosten);
     QLabel *l_SLB_Kostendeckung() const { return m_kostendeckung; }
+    // The year the page calculates for: the minimum-wage and trainee lines take the rates in
+    // force then. The menu bar's calculation year, else the year of the clock.
+    void setCalculationYear(int year);
+    int calculationYear() const;
 
 protected:
     // Enter in an input field moves on like Tab.
@@ -142,6 +146,7 @@ private:
     std::array<QLabel *, 4> m_rowLabels{};
     NumberEdit *m_verrechnungssatz;
     bool m_inExit = false;
+    int m_calculationYear = 0; // 0: the year of the clock
     // the label shown beside each field
     QHash<const QWidget *, QString> m_labels;
 };

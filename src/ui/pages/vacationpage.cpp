@@ -365,7 +365,23 @@ PageContent VacationPage::content() const
 
 void VacationPage::restore(const PageContent &content)
 {
-    for (const ContentItem &item : content.inputs) {
+    // A document keeps only what was typed for a period: each is entered and computed as the
+    // page computes the period shown, so its months and entitlement follow from its inputs.
+    QList<ContentItems> periods;
+    for (const ContentItems &period : content.periods) {
+        enterInputs(period);
+        p_Monat_berechnen();
+        periods << shownPeriod();
+    }
+    enterInputs(content.inputs);
+    p_Monat_berechnen();
+    m_periods = periods;
+    showSum();
+}
+
+void VacationPage::enterInputs(const ContentItems &inputs)
+{
+    for (const ContentItem &item : inputs) {
         for (NumberEdit *e : {m_standard, m_sollTage, m_istTage}) {
             if (e->objectName() == item.name)
                 e->enterAndLeave(item.value);
@@ -380,9 +396,6 @@ void VacationPage::restore(const PageContent &content)
             m_schwerb->isChecked() != (item.value == QLatin1String("1")))
             m_schwerb->click();
     }
-    p_Monat_berechnen();
-    m_periods = content.periods;
-    showSum();
 }
 
 void VacationPage::showPeriodUntil(const QDate &end)

@@ -62,6 +62,8 @@ public:
     bool computeBeforePrint();
 
 private:
+    // Enters inputs in Tab order as the user types and leaves each field.
+    void enterInputs(const ContentItems &inputs);
     // Counts the months of the period, then computes the entitlement.
     void p_Monat_berechnen();
 

@@ -67,7 +67,10 @@ CalculationSheet::CalculationSheet(SheetContent content, QDate date, QString ver
 
 QString CalculationSheet::title() const
 {
-    return QStringLiteral("Tarvolo – ") + m_content.pageName;
+    QString title = QStringLiteral("Tarvolo – ") + m_content.pageName;
+    if (!m_content.employee.isEmpty())
+        title += QStringLiteral(" – ") + m_content.employee;
+    return title;
 }
 
 QString CalculationSheet::pdfFileName() const

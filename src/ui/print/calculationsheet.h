@@ -33,6 +33,7 @@ struct SheetSection
 struct SheetContent
 {
     QString pageName; // "Ausfallfaktoren"
+    QString employee; // the employee the page belongs to; empty: none named
     QList<SheetSection> sections;
     QStringList hints;
     // A picture below the sections (the company page's bar), with its caption; none when null.

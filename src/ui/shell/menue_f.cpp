@@ -11,7 +11,9 @@
 #include "ui/print/pagesheets.h"
 #include "ui/print/sheetpreview.h"
 #include "ui/shell/dbm_f.h"
+#include "ui/shell/documentsession.h"
 #include "ui/shell/helpwindow.h"
+#include "ui/shell/mainmenubar.h"
 #include "ui/update/update_fr.h"
 #include "widgets/balloon.h"
 #include "widgets/buttonenter.h"
@@ -24,7 +26,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QDate>
+#include <QDateEdit>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QShortcut>
@@ -107,9 +112,11 @@ Tf_Menue::Tf_Menue(const StartupSettings &settings, QWidget *parent)
 
     m_statusBar = new StatusBar(settings.website, this);
 
+    m_menuBar = new MainMenuBar(settings.now().date().year(), this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->setMenuBar(m_menuBar);
     layout->addWidget(m_pager, 1);
     layout->addWidget(m_statusBar);
 
@@ -148,7 +155,73 @@ Tf_Menue::Tf_Menue(const StartupSettings &settings, QWidget *parent)
     connect(m_statusBar, &StatusBar::clicked, this,
             [this](const QPoint &pos) { ErrorReport::guarded([&] { osb_StatusbarClick(pos); }); });
 
-    resize(398, 480);
+    m_menuBar->addPrintAction(m_aDrucken);
+    m_session = new DocumentSession(settings, {m_gkf, m_slb, m_urlaub}, m_menuBar, this);
+    connectDocumentCommands();
+    connectCompanyPage();
+    setAcceptDrops(true);
+
+    // the pages keep their size: the window grows by the menu bar
+    resize(398, 480 + m_menuBar->sizeHint().height());
+}
+
+void Tf_Menue::connectDocumentCommands()
+{
+    MainMenuBar *menu = m_menuBar;
+    DocumentSession *session = m_session;
+    onEvent(menu->a_Neu(), &QAction::triggered, session, [session] { session->newDocument(); });
+    onEvent(menu->a_Oeffnen(), &QAction::triggered, session, [session] { session->openChosen(); });
+    onEvent(menu->a_Speichern(), &QAction::triggered, session, [session] { session->save(); });
+    onEvent(menu->a_SpeichernUnter(), &QAction::triggered, session,
+            [session] { session->saveAs(); });
+    // closing asks as the window's close button does
+    onEvent(menu->a_Beenden(), &QAction::triggered, this, [this] { close(); });
+    onEvent(menu->a_MitarbeiterNeu(), &QAction::triggered, session,
+            [session] { session->addEmployee(); });
+    onEvent(menu->a_MitarbeiterUmbenennen(), &QAction::triggered, session,
+            [session] { session->renameEmployee(); });
+    onEvent(menu->a_MitarbeiterEntfernen(), &QAction::triggered, session,
+            [session] { session->removeEmployee(); });
+    connect(menu, &MainMenuBar::employeeChosen, session, [session](int index) {
+        ErrorReport::guarded([&] { session->chooseEmployee(index); });
+    });
+    connect(menu, &MainMenuBar::recentFileChosen, session,
+            [session](const QString &path) { ErrorReport::guarded([&] { session->open(path); }); });
+    connect(menu, &MainMenuBar::yearChosen, session,
+            [session](int year) { ErrorReport::guarded([&] { session->chooseYear(year); }); });
+    // another employee or document shown, another year: as if the page were entered
+    const auto reenter = [this] {
+        if (m_pager->currentIndex() == PageUrlaub)
+            enterVacationPage();
+    };
+    connect(session, &DocumentSession::pagesRestored, this, [this, reenter] {
+        // the focus where entering the page puts it, not in the field restored last
+        switch (m_pager->currentIndex()) {
+        case PageAusfall:
+            m_gkf->focusFirstInput();
+            break;
+        case PageStundenlohn:
+            m_slb->focusFirstInput();
+            break;
+        case PageUrlaub:
+            m_urlaub->focusFirstInput();
+            break;
+        default:
+            break;
+        }
+        reenter();
+    });
+    connect(session, &DocumentSession::calculationYearChanged, this, reenter);
+}
+
+void Tf_Menue::closeEvent(QCloseEvent *event)
+{
+    bool close = true;
+    ErrorReport::guarded([&] { close = m_session->askToKeepChanges(); });
+    if (close)
+        QWidget::closeEvent(event);
+    else
+        event->ignore();
 }
 
 Tf_Menue::~Tf_Menue() = default;
@@ -191,6 +264,8 @@ void Tf_Menue::FormShow()
 void Tf_Menue::stp_GesamtChanging(int fromPage, int toPage)
 {
     Q_UNUSED(toPage);
+    // what the user typed up to here is the user's; what the change does is the program's
+    m_session->noteUserChanges();
     m_gkf->cb_GKF_Seitenwechsel()->setChecked(true);
     BalloonService::removeAllIn(m_pager->widget(fromPage));
 }
@@ -211,7 +286,7 @@ void Tf_Menue::stp_GesamtChange()
         break;
     case PageUrlaub:
         m_urlaub->focusFirstInput();
-        m_urlaub->showPeriodUntil(QDate(m_settings.now().date().year(), 12, 31));
+        enterVacationPage();
         break;
     case PageBetrieb:
         refreshCompanyEmployees();
@@ -220,6 +295,15 @@ void Tf_Menue::stp_GesamtChange()
     default:
         break;
     }
+    m_session->acceptProgramChanges();
+}
+
+void Tf_Menue::enterVacationPage()
+{
+    const QDate end = m_session->setsVacationEnd() ? QDate(m_session->calculationYear(), 12, 31)
+                                                   : m_urlaub->dtp_U_beschaeftigt_bis()->date();
+    m_urlaub->showPeriodUntil(end);
+    m_session->acceptProgramChanges();
 }
 
 bool Tf_Menue::eventFilter(QObject *watched, QEvent *event)
@@ -286,8 +370,31 @@ CalculationSheet Tf_Menue::calculationSheet(int page) const
         content = PageSheets::vacation(m_urlaub->content());
         break;
     }
+    // the company's sheet speaks for all employees, not the one shown
+    if (page != PageBetrieb)
+        content.employee = m_session->currentEmployeeName();
     return CalculationSheet(std::move(content), m_settings.now().date(),
                             m_statusBar->versionText());
+}
+
+// The page "Betrieb" in the document: saved and restored with it, its list the document's
+// employees, its arrows the employee switch.
+void Tf_Menue::connectCompanyPage()
+{
+    m_session->setCompanyPage([this] { return m_betrieb->content(); },
+                              [this](const PageContent &content) { m_betrieb->restore(content); });
+    setCompanyEmployeesSource([this] {
+        QList<CompanyEmployee> list;
+        for (const Employee &e : m_session->businessYear().employees)
+            list << companyEmployee(e.name, e.downtime, e.hourly);
+        return list;
+    });
+    connect(this, &Tf_Menue::companyEmployeeRequested, m_session,
+            [this](int index) { m_session->chooseEmployee(index); });
+    connect(m_session, &DocumentSession::employeesChanged, this, [this] {
+        if (m_pager->currentIndex() == PageBetrieb)
+            ErrorReport::guarded([this] { refreshCompanyEmployees(); });
+    });
 }
 
 void Tf_Menue::refreshCompanyEmployees()

@@ -24,6 +24,8 @@ class Tdlg_about;
 class HelpWindow;
 class CalculationSheet;
 class SheetPreview;
+class MainMenuBar;
+class DocumentSession;
 
 // The main window: composes the four pages and the status bar, switches pages, toggles the
 // page "Update" and answers clicks into the status bar.
@@ -68,6 +70,7 @@ public:
         m_companyEmployees = std::move(source);
     }
     void refreshCompanyEmployees();
+    void connectCompanyPage();
 Q_SIGNALS:
     // A button in the company page's list asks for the pages of the employee at that index.
     void companyEmployeeRequested(int index);
@@ -76,6 +79,10 @@ public:
     Tfr_update *fr_update1() const { return m_update; }
     QAction *a_Update() const { return m_aUpdate; }
     QAction *a_Drucken() const { return m_aDrucken; }
+    MainMenuBar *menuBar() const { return m_menuBar; }
+    // The business year the pages show: its file, employees and calculation year. A page that
+    // needs all employees' content (the company page) listens to its employeesChanged().
+    DocumentSession *documentSession() const { return m_session; }
 
     bool p_Eingabe_Prüfen(NumberEdit *kEdit, double doFraglich, double doUnmöglich);
 
@@ -100,6 +107,8 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // A changed document asks before the window closes.
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -117,6 +126,10 @@ private:
     // (CallHelp) lets the request go on to the topic.
     bool FormHelp(HelpCommand command, int data);
     void requestHelp(HelpCommand command, int data = 0);
+    // Entering "Urlaub": a new calculation's period ends on 31.12. of the calculation year, an
+    // opened one keeps its end; either way the months are counted.
+    void enterVacationPage();
+    void connectDocumentCommands();
 
     const StartupSettings &m_settings;
     InputCheck m_check;
@@ -131,6 +144,8 @@ private:
     Tfr_update *m_update;
     QAction *m_aUpdate;
     QAction *m_aDrucken;
+    MainMenuBar *m_menuBar;
+    DocumentSession *m_session;
     std::unique_ptr<SheetPreview> m_preview; // made on the first print
     Tf_dbm *m_dbm = nullptr;
     Tdlg_about *m_about = nullptr;

@@ -4,6 +4,7 @@
 #include "net/updatethread.h"
 #include "ui/about/about_dlg.h"
 #include "ui/shell/dbm_f.h"
+#include "ui/shell/documentsession.h"
 #include "ui/shell/germanlocale.h"
 #include "ui/shell/menue_f.h"
 #include "ui/update/update_fr.h"
@@ -51,6 +52,8 @@ void Startup::create()
     m_about->setMainWindow(m_menue.get());
     m_menue->setComponents(m_dbm.get(), m_about.get());
     m_about->stp_Wunsch()->setMailComponents(m_dbm->IdSMTP1(), m_dbm->IdMessage1());
+    // with all windows there: a left recovery copy, then the file of the command line
+    m_menue->documentSession()->start();
 }
 
 void Startup::startUpdateCheck()
@@ -92,6 +95,8 @@ void Startup::runProgram(StartupSettings settings)
         auto *startup = new Startup(std::move(settings));
         startup->create();
         rc = QApplication::exec();
+        // quick_exit runs no destructor: the recovery copy goes here
+        startup->f_Menue()->documentSession()->endNormally();
         // Windows go with the process: an update check may still run and is never waited for.
     }
     std::fflush(nullptr);

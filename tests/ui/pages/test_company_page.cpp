@@ -5,12 +5,17 @@
 #include "ui/pages/employeetable.h"
 #include "ui/pages/hourlyratepage.h"
 #include "ui/print/calculationsheet.h"
+#include "ui/shell/mainmenubar.h"
 #include "ui/shell/menue_f.h"
+#include "widgets/filedialogs.h"
 #include "widgets/numberedit.h"
 #include "widgets/sectionbox.h"
 #include "widgets/tabpager.h"
+#include "widgets/textquestion.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -116,6 +121,7 @@ private Q_SLOTS:
     void a_button_in_the_list_asks_for_that_employee();
     void the_pages_employee_and_the_hint_on_both_pages();
     void no_billable_hours_leave_every_rate_at_zero_with_a_note();
+    void two_employees_saved_and_reopened();
 };
 
 void TestCompanyPage::typing_the_leaflet_example_gives_its_hour()
@@ -354,6 +360,76 @@ void TestCompanyPage::no_billable_hours_leave_every_rate_at_zero_with_a_note()
     QVERIFY(gui.find<QLabel>(QStringLiteral("l_BTR_Hinweis"))
                 ->text()
                 .contains(QStringLiteral("Keine verrechenbaren Stunden")));
+}
+
+// A document of two employees typed on their pages, the company page filled, saved with Ctrl+S
+// and opened in a fresh start-up: the list, the inputs and the cost lines come back, and an
+// arrow in the list switches to that employee.
+void TestCompanyPage::two_employees_saved_and_reopened()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Betrieb.tarvolo"));
+    PageContent saved;
+    {
+        Gui gui(testsupport::quietSettings());
+        Tf_Menue *m = gui.menue();
+        examples::fillDowntime(gui);
+        examples::fillHourlyRate(gui);
+        TextQuestion::setAnswerer([](const TextRequest &) { return QStringLiteral("Schmidt"); });
+        m->menuBar()->a_MitarbeiterNeu()->trigger();
+        TextQuestion::setAnswerer({});
+        QVERIFY(QTest::qWaitForWindowActive(m));
+        m->stp_Gesamt()->selectPage(Tf_Menue::PageAusfall);
+        examples::fillDowntime(gui);
+        m->stp_Gesamt()->selectPage(Tf_Menue::PageStundenlohn);
+        gui.enter(QStringLiteral("le_SLB_Bruttolohn"), QStringLiteral("2600"));
+        gui.enter(QStringLiteral("le_SLB_Wochenstunden"), QStringLiteral("40"));
+
+        gui.clickTab(Tf_Menue::PageBetrieb);
+        auto *table = gui.find<EmployeeTable>(QStringLiteral("tw_BTR_Mitarbeiter"));
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(1, 0)->text(), QStringLiteral("Schmidt"));
+        // 36.000 + 31.200 € of wages on 2 × 2.080 paid hours
+        QCOMPARE(gui.textOf(QStringLiteral("le_BTR_Lohnsumme")), QStringLiteral("67.200,00"));
+        QCOMPARE(gui.textOf(QStringLiteral("le_BTR_Mittellohn")), QStringLiteral("16,15"));
+        gui.enter(QStringLiteral("le_BTR_Wagnis"), QStringLiteral("10"));
+        gui.click(QStringLiteral("b_BTR_Kostenzeile_neu"));
+        gui.type(QStringLiteral("Werkstattwagen"));
+        gui.pressTab();
+        gui.type(QStringLiteral("6000"));
+        gui.pressTab();
+        QVERIFY(m->isWindowModified());
+        saved = m->stp_Betrieb()->content();
+
+        FileDialogs::setAnswerer([path](const SaveFileRequest &) { return path; });
+        QVERIFY(QTest::qWaitForWindowActive(m));
+        gui.press(Qt::Key_S, Qt::ControlModifier);
+        FileDialogs::setAnswerer({});
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(!m->isWindowModified());
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.contains("\"kostenzeilen\": ["));
+    QVERIFY(bytes.contains("\"Werkstattwagen\""));
+    QVERIFY(bytes.contains("\"le_BTR_Wagnis\": \"10,00\""));
+
+    StartupSettings settings = testsupport::quietSettings();
+    settings.documentPath = path;
+    Gui gui(settings);
+    Tf_Menue *m = gui.menue();
+    gui.clickTab(Tf_Menue::PageBetrieb);
+    auto *table = gui.find<EmployeeTable>(QStringLiteral("tw_BTR_Mitarbeiter"));
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(m->stp_Betrieb()->content(), saved);
+    QVERIFY(!m->isWindowModified());
+
+    const QRect arrow = table->visualItemRect(table->item(1, EmployeeTable::kSwitchColumn));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, arrow.center());
+    QCOMPARE(gui.find<QComboBox>(QStringLiteral("cb_Mitarbeiter"))->currentIndex(), 1);
+    QCOMPARE(m->stp_Gesamt()->currentIndex(), int(Tf_Menue::PageAusfall));
+    QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Wochenstunden")), QStringLiteral("40,00"));
 }
 
 QTEST_MAIN(TestCompanyPage)

@@ -1,6 +1,7 @@
 #include "support/examples.h"
 #include "support/guitest.h"
 #include "ui/pages/downtimepage.h"
+#include "ui/shell/mainmenubar.h"
 #include "ui/shell/menue_f.h"
 #include "widgets/balloon.h"
 #include "widgets/messageboxes.h"
@@ -205,7 +206,7 @@ void TestDowntimePage::fields_start_as_designed()
 void TestDowntimePage::start_collapses_sections_and_result_box()
 {
     Gui gui;
-    QCOMPARE(gui.menue()->size(), QSize(398, 480));
+    QCOMPARE(gui.menue()->size(), QSize(398, 480 + gui.menue()->menuBar()->height()));
     QCOMPARE(gui.find(QStringLiteral("gb_GKF_Arbeitszeit"))->height(), 60);
     for (const char *box : {"gb_GKF_Urlaub", "gb_GKF_Schule", "gb_GKF_Feiertage"}) {
         auto *b = gui.find<SectionBox>(QString::fromLatin1(box));

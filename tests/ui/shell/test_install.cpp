@@ -1,3 +1,4 @@
+#include "core/documentformat.h"
 #include "core/fileversion.h"
 #include "support/guitest.h"
 #include "support/processes.h"
@@ -35,14 +36,18 @@ const QString kIconSvg = QStringLiteral("share/icons/hicolor/scalable/apps/") + 
 const QString kManPage = QStringLiteral("share/man/man1/tarvolo.1.gz");
 const QString kChangelog = QStringLiteral("share/doc/tarvolo/changelog.gz");
 const QString kCopyright = QStringLiteral("share/doc/tarvolo/copyright");
+const QString kMimeType = QStringLiteral("share/mime/packages/tarvolo.xml");
 
-// The value of a key in the [Desktop Entry] group; a quoted Exec argument is unquoted.
+// The value of a key in the [Desktop Entry] group; a quoted Exec argument is unquoted, its
+// field code for a file (" %f") is left off.
 QString entryValue(const QString &entry, const QString &key)
 {
     for (const QString &line : entry.split(QLatin1Char('\n'))) {
         if (!line.startsWith(key + QLatin1Char('=')))
             continue;
         QString value = line.mid(key.size() + 1);
+        if (key == QLatin1String("Exec") && value.endsWith(QStringLiteral(" %f")))
+            value.chop(3);
         if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) &&
             value.endsWith(QLatin1Char('"'))) {
             value = value.mid(1, value.size() - 2);
@@ -65,6 +70,7 @@ private Q_SLOTS:
     void install_puts_every_file_in_the_standard_layout();
     void install_puts_nothing_else_into_the_prefix();
     void desktop_entry_starts_the_installed_program();
+    void saved_document_has_its_mime_type();
     void desktop_entry_and_metainfo_pass_their_checkers();
     void installed_program_starts();
     void installed_program_finds_its_help();
@@ -113,6 +119,7 @@ void TestInstall::install_puts_every_file_in_the_standard_layout_data()
     QTest::newRow("manual page") << kManPage;
     QTest::newRow("changelog") << kChangelog;
     QTest::newRow("copyright") << kCopyright;
+    QTest::newRow("document type") << kMimeType;
 }
 
 void TestInstall::install_puts_every_file_in_the_standard_layout()
@@ -140,8 +147,8 @@ void TestInstall::install_puts_nothing_else_into_the_prefix()
     while (it.hasNext())
         found << QDir(m_prefix.path()).relativeFilePath(it.next());
     found.sort();
-    QStringList expected{kProgram, kHelpFile, kVideo,   kEntry,     kMetainfo,
-                         kIcon48,  kIconSvg,  kManPage, kChangelog, kCopyright};
+    QStringList expected{kProgram, kHelpFile, kVideo,     kEntry,     kMetainfo, kIcon48,
+                         kIconSvg, kManPage,  kChangelog, kCopyright, kMimeType};
     expected.sort();
     QCOMPARE(found, expected);
 }
@@ -159,6 +166,44 @@ void TestInstall::desktop_entry_starts_the_installed_program()
     QCOMPARE(entryValue(entry, QStringLiteral("Categories")), QStringLiteral("Office;Finance;"));
     QCOMPARE(entryValue(entry, QStringLiteral("Exec")),
              QFileInfo(installed(kProgram)).absoluteFilePath());
+    // a double-click on a document hands it over
+    QVERIFY(entry.contains(QStringLiteral(" %f\n")));
+    QCOMPARE(entryValue(entry, QStringLiteral("MimeType")),
+             QStringLiteral("application/x-tarvolo;"));
+}
+
+void TestInstall::saved_document_has_its_mime_type()
+{
+    const QString update = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+    const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (update.isEmpty() || query.isEmpty())
+        QSKIP("shared-mime-info or xdg-utils is not installed (make deps)");
+    // the database made from what was installed, in a copy of its own
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("mime/packages"))));
+    QVERIFY(QFile::copy(installed(kMimeType),
+                        data.filePath(QStringLiteral("mime/packages/tarvolo.xml"))));
+    const testsupport::ProcessRun made =
+        testsupport::runBounded(update, {data.filePath(QStringLiteral("mime"))}, 60000);
+    QVERIFY2(made.ok(), made.output().constData());
+    const QString document = data.filePath(QStringLiteral("Betrieb 2027.tarvolo"));
+    QFile file(document);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(DocumentFormat::write(BusinessYear{2027, {}, {}}));
+    file.close();
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // only this database; xdg-mime asks GLib's gio, which follows the XDG folders
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), data.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+    p.setProcessEnvironment(env);
+    p.start(query, {QStringLiteral("query"), QStringLiteral("filetype"), document});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
+             QStringLiteral("application/x-tarvolo"));
 }
 
 void TestInstall::desktop_entry_and_metainfo_pass_their_checkers()

@@ -1,5 +1,6 @@
 #include "core/fileversion.h"
 #include "support/guitest.h"
+#include "ui/shell/mainmenubar.h"
 #include "ui/shell/menue_f.h"
 #include "widgets/balloon.h"
 #include "widgets/numberedit.h"
@@ -14,6 +15,7 @@
 #include <QTcpServer>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QWindow>
 
 using testsupport::Gui;
 
@@ -47,8 +49,10 @@ void TestMainWindow::start_shows_page_zero_with_focus_and_version()
     settings.update.totalTimeoutMs = 1000;
     Gui gui(settings);
     Tf_Menue *m = gui.menue();
-    QCOMPARE(m->windowTitle(), QStringLiteral("Tarvolo"));
-    QCOMPARE(m->size(), QSize(398, 480));
+    // "[*]" is where the change mark goes; the title shown is the program's name
+    QCOMPARE(m->windowHandle()->title(), QStringLiteral("Tarvolo"));
+    // the pages keep their size: the window grows by the menu bar
+    QCOMPARE(m->size(), QSize(398, 480 + m->menuBar()->height()));
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Tarvolo"));
     auto *pager = gui.find<TabPager>(QStringLiteral("stp_Gesamt"));
     QCOMPARE(pager->currentIndex(), 0);
