@@ -133,82 +133,84 @@ void fillCompanyExample(Tf_Menue *menue)
     QCoreApplication::processEvents();
     page->scrollArea()->verticalScrollBar()->setValue(
         page->scrollArea()->verticalScrollBar()->maximum());
-    // A business year of two employees saved to a file: the menu bar with the employee switch and
-    // the calculation year, the second employee's hourly page shown.
-    QImage documentPicture(Tf_Menue * menue, const QDir &folder)
-    {
-        TextQuestion::setAnswerer([](const TextRequest &request) -> std::optional<QString> {
-            return request.proposal == u"Mitarbeiter 1" ? QStringLiteral("Müller")
-                                                        : QStringLiteral("Schulz");
-        });
-        menue->menuBar()->a_MitarbeiterUmbenennen()->trigger();
-        menue->menuBar()->a_MitarbeiterNeu()->trigger();
-        TextQuestion::setAnswerer({});
-        // the sheet's preview had the focus: fields leave only in the active window
-        menue->activateWindow();
-        QTest::qWaitForWindowActive(menue);
-        menue->stp_Gesamt()->selectPage(Tf_Menue::PageStundenlohn);
-        enter(menue, "le_SLB_Bruttolohn", QStringLiteral("2650"));
-        enter(menue, "le_SLB_Wochenstunden", QStringLiteral("39"));
-        enter(menue, "le_SLB_Sozial_P", QStringLiteral("21"));
-        const QString file = folder.filePath(
-            QStringLiteral("Betrieb %1.tarvolo").arg(menue->documentSession()->calculationYear()));
-        FileDialogs::setAnswerer([file](const SaveFileRequest &) { return file; });
-        menue->menuBar()->a_Speichern()->trigger();
-        FileDialogs::setAnswerer({});
-        return rendered(menue);
-    }
+}
 
-    // The holiday calendar opened from the page "Ausfallfaktoren", for a state the user picks.
-    QImage holidayDialogPicture(Tf_Menue * menue)
-    {
-        menue->stp_GFK()->sb_GKF_Feiertagskalender()->click();
-        HolidayDialog *dialog = nullptr;
-        const bool shown = QTest::qWaitFor(
-            [&] {
-                dialog = menue->findChild<HolidayDialog *>();
-                return dialog && dialog->isVisible();
-            },
-            5000);
-        if (!shown) {
-            std::fprintf(stderr, "the holiday calendar did not open\n");
-            return {};
-        }
-        dialog->cb_Land()->setCurrentIndex(
-            dialog->cb_Land()->findText(QStringLiteral("Nordrhein-Westfalen")));
-        const QImage image = rendered(dialog);
-        dialog->reject();
-        QCoreApplication::processEvents();
-        return image;
-    }
+// A business year of two employees saved to a file: the menu bar with the employee switch and
+// the calculation year, the second employee's hourly page shown.
+QImage documentPicture(Tf_Menue *menue, const QDir &folder)
+{
+    TextQuestion::setAnswerer([](const TextRequest &request) -> std::optional<QString> {
+        return request.proposal == u"Mitarbeiter 1" ? QStringLiteral("Müller")
+                                                    : QStringLiteral("Schulz");
+    });
+    menue->menuBar()->a_MitarbeiterUmbenennen()->trigger();
+    menue->menuBar()->a_MitarbeiterNeu()->trigger();
+    TextQuestion::setAnswerer({});
+    // the sheet's preview had the focus: fields leave only in the active window
+    menue->activateWindow();
+    (void)QTest::qWaitForWindowActive(menue);
+    menue->stp_Gesamt()->selectPage(Tf_Menue::PageStundenlohn);
+    enter(menue, "le_SLB_Bruttolohn", QStringLiteral("2650"));
+    enter(menue, "le_SLB_Wochenstunden", QStringLiteral("39"));
+    enter(menue, "le_SLB_Sozial_P", QStringLiteral("21"));
+    const QString file = folder.filePath(
+        QStringLiteral("Betrieb %1.tarvolo").arg(menue->documentSession()->calculationYear()));
+    FileDialogs::setAnswerer([file](const SaveFileRequest &) { return file; });
+    menue->menuBar()->a_Speichern()->trigger();
+    FileDialogs::setAnswerer({});
+    return rendered(menue);
+}
 
-    // The first page of the downtime page's calculation sheet, as the PDF shows it: the sheet is
-    // written as PDF and its page 1 rendered by pdftoppm (poppler-utils).
-    bool saveSheetPicture(Tf_Menue * menue, const QDir &pictures)
-    {
-        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-        if (pdftoppm.isEmpty()) {
-            std::fprintf(stderr, "pdftoppm fehlt (poppler-utils): das Bild des Blatts bleibt\n");
-            return true;
-        }
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
-        QString message;
-        if (!menue->calculationSheet(Tf_Menue::PageAusfall).writePdf(pdf, &message)) {
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-            return false;
-        }
-        QProcess render;
-        render.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                QStringLiteral("-singlefile"), pdf,
-                                pictures.filePath(QStringLiteral("kalkulationsblatt"))});
-        if (!render.waitForFinished(60000) || render.exitCode() != 0) {
-            render.kill();
-            std::fprintf(stderr, "pdftoppm: %s\n", render.readAllStandardError().constData());
-            return false;
-        }
+// The holiday calendar opened from the page "Ausfallfaktoren", for a state the user picks.
+QImage holidayDialogPicture(Tf_Menue *menue)
+{
+    menue->stp_GFK()->sb_GKF_Feiertagskalender()->click();
+    HolidayDialog *dialog = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            dialog = menue->findChild<HolidayDialog *>();
+            return dialog && dialog->isVisible();
+        },
+        5000);
+    if (!shown) {
+        std::fprintf(stderr, "the holiday calendar did not open\n");
+        return {};
+    }
+    dialog->cb_Land()->setCurrentIndex(
+        dialog->cb_Land()->findText(QStringLiteral("Nordrhein-Westfalen")));
+    const QImage image = rendered(dialog);
+    dialog->reject();
+    QCoreApplication::processEvents();
+    return image;
+}
+
+// The first page of the downtime page's calculation sheet, as the PDF shows it: the sheet is
+// written as PDF and its page 1 rendered by pdftoppm (poppler-utils).
+bool saveSheetPicture(Tf_Menue *menue, const QDir &pictures)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty()) {
+        std::fprintf(stderr, "pdftoppm fehlt (poppler-utils): das Bild des Blatts bleibt\n");
         return true;
     }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
+    QString message;
+    if (!menue->calculationSheet(Tf_Menue::PageAusfall).writePdf(pdf, &message)) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return false;
+    }
+    QProcess render;
+    render.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                            QStringLiteral("-singlefile"), pdf,
+                            pictures.filePath(QStringLiteral("kalkulationsblatt"))});
+    if (!render.waitForFinished(60000) || render.exitCode() != 0) {
+        render.kill();
+        std::fprintf(stderr, "pdftoppm: %s\n", render.readAllStandardError().constData());
+        return false;
+    }
+    return true;
+}
 
 } // namespace
 
