@@ -108,6 +108,18 @@ int main(int argc, char *argv[])
                       .arg(bench::median(w.pageSwitch[2]), 0, 'f', 2)
                       .arg(bench::median(w.pageRound), 0, 'f', 2));
     bench::report("screenshot", bench::median(w.screenshot), kScreenshotBudgetMs, "ms");
+    const QString company = QStringLiteral("Betrieb, %1 employees, %2 cost lines")
+                                .arg(bench::kCompanyEmployees)
+                                .arg(bench::kCompanyCostLines);
+    bench::report("keystroke", bench::median(w.company.keystroke), kKeystrokeBudgetMs, "ms",
+                  company);
+    bench::report(
+        "page switch",
+        std::max(bench::median(w.company.pageSwitch[0]), bench::median(w.company.pageSwitch[1])),
+        kPageSwitchBudgetMs, "ms",
+        company + QStringLiteral("; to Betrieb %1, back %2 ms")
+                      .arg(bench::median(w.company.pageSwitch[0]), 0, 'f', 2)
+                      .arg(bench::median(w.company.pageSwitch[1]), 0, 'f', 2));
     const bench::DocumentFigures d =
         bench::measureDocumentFigures(kDocumentEmployees, kDocumentRuns);
     const QString employees =

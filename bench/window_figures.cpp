@@ -200,6 +200,7 @@ WindowFigures measureWindowFigures(int keystrokes, int rounds, int screenshots)
     figures.keystroke = measureKeystrokes(page, keystrokes);
     measurePageSwitches(menue->stp_Gesamt(), rounds, figures);
     figures.screenshot = measureScreenshots(startup->dlg_about(), screenshots);
+    figures.company = measureCompanyFigures(menue, keystrokes, rounds);
     return figures;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "company_figures.h"
+
 #include <QList>
 
 namespace bench {
@@ -12,6 +14,7 @@ struct WindowFigures
     QList<double> pageSwitch[3];
     QList<double> pageRound; // the three switches of a round together
     QList<double> screenshot;
+    CompanyFigures company;
 };
 
 // Starts the program offscreen, fills the page "Ausfallfaktoren" with all its sections and

@@ -1,6 +1,8 @@
 // Renders the main window's pages and the about dialog offscreen into PNG pictures, and the
 // frames of the help video made from them.
 #include "ui/about/about_dlg.h"
+#include "ui/pages/companypage.h"
+#include "ui/pages/costlines.h"
 #include "ui/pages/downtimepage.h"
 #include "ui/pages/holidaydialog.h"
 #include "ui/print/calculationsheet.h"
@@ -10,6 +12,7 @@
 #include "ui/shell/startup.h"
 #include "widgets/filedialogs.h"
 #include "widgets/messageboxes.h"
+#include "widgets/numberedit.h"
 #include "widgets/sectionbox.h"
 #include "widgets/tabpager.h"
 #include "widgets/textquestion.h"
@@ -23,6 +26,8 @@
 #include <QLocale>
 #include <QPainter>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -104,6 +109,32 @@ void fillVacationExample(Tf_Menue *menue)
         b->click();
 }
 
+// The company page's example: the pages' one employee, the owner's hours, the employer's
+// shares, some overheads and the profit; scrolled to the result, so the bar shows.
+void fillCompanyExample(Tf_Menue *menue)
+{
+    CompanyPage *page = menue->stp_Betrieb();
+    enter(menue, "le_BTR_Inhaberstunden", QStringLiteral("1200"));
+    enter(menue, "le_BTR_Sozialversicherung", QStringLiteral("21,15"));
+    enter(menue, "le_BTR_Berufsgenossenschaft", QStringLiteral("2,5"));
+    enter(menue, "le_BTR_U1", QStringLiteral("1,6"));
+    enter(menue, "le_BTR_U2", QStringLiteral("0,44"));
+    enter(menue, "le_BTR_U3", QStringLiteral("0,15"));
+    enter(menue, "le_BTR_Urlaubsgeld", QStringLiteral("1500"));
+    const QStringList amounts{QStringLiteral("9600"), QStringLiteral("7200"),
+                              QStringLiteral("2400"), QString(), QStringLiteral("3000")};
+    for (int i = 0; i < amounts.size() && i < page->costLines()->count(); ++i) {
+        if (!amounts[i].isEmpty())
+            enter(menue, qPrintable(page->costLines()->amountAt(i)->objectName()), amounts[i]);
+    }
+    enter(menue, "le_BTR_Unternehmerlohn", QStringLiteral("42000"));
+    enter(menue, "le_BTR_Wagnis", QStringLiteral("8"));
+    // the result and its bar stand at the end of the page
+    QCoreApplication::processEvents();
+    page->scrollArea()->verticalScrollBar()->setValue(
+        page->scrollArea()->verticalScrollBar()->maximum());
+}
+
 // A business year of two employees saved to a file: the menu bar with the employee switch and
 // the calculation year, the second employee's hourly page shown.
 QImage documentPicture(Tf_Menue *menue, const QDir &folder)
@@ -117,7 +148,7 @@ QImage documentPicture(Tf_Menue *menue, const QDir &folder)
     TextQuestion::setAnswerer({});
     // the sheet's preview had the focus: fields leave only in the active window
     menue->activateWindow();
-    QTest::qWaitForWindowActive(menue);
+    (void)QTest::qWaitForWindowActive(menue);
     menue->stp_Gesamt()->selectPage(Tf_Menue::PageStundenlohn);
     enter(menue, "le_SLB_Bruttolohn", QStringLiteral("2650"));
     enter(menue, "le_SLB_Wochenstunden", QStringLiteral("39"));
@@ -230,6 +261,11 @@ int main(int argc, char *argv[])
                 fillVacationExample(menue);
             shots.append({QString::fromLatin1(pageNames[page]), rendered(menue)});
         }
+        // not in the help video, which shows the product's pages
+        QList<Picture> stills;
+        menue->stp_Gesamt()->selectPage(Tf_Menue::PageBetrieb);
+        fillCompanyExample(menue);
+        stills.append({QStringLiteral("betrieb"), rendered(menue)});
         menue->stp_Gesamt()->selectPage(Tf_Menue::PageAusfall);
         shots.append({QStringLiteral("feiertage_eines_jahres"), holidayDialogPicture(menue)});
         if (!saveSheetPicture(menue, pictures))
@@ -243,6 +279,10 @@ int main(int argc, char *argv[])
         shots.append({QStringLiteral("ueber_das_programm"), rendered(about)});
         about->hide();
 
+        for (const Picture &shot : std::as_const(stills)) {
+            if (!save(shot.image, pictures.filePath(shot.name + QStringLiteral(".png"))))
+                rc = 1;
+        }
         QSize canvas;
         for (const Picture &shot : shots) {
             canvas = canvas.expandedTo(shot.image.size());

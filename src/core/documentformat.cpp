@@ -22,6 +22,7 @@ const QString kNameKey = QStringLiteral("name");
 const QString kCompanyKey = QStringLiteral("betrieb");
 const QString kPeriodsKey = QStringLiteral("zeitraeume");
 const QString kCalendarKey = QStringLiteral("feiertagskalender");
+const QString kRowsKey = QStringLiteral("kostenzeilen");
 const QString kOriginKey = QStringLiteral("datei");
 
 struct PageKey
@@ -98,6 +99,12 @@ QJsonObject toJson(const PageContent &page)
             periods.append(toJson(inputs));
         }
         object.insert(kPeriodsKey, periods);
+    }
+    if (!page.rows.isEmpty()) {
+        QJsonArray rows;
+        for (const ContentItems &row : page.rows)
+            rows.append(toJson(row));
+        object.insert(kRowsKey, rows);
     }
     return object;
 }
@@ -232,6 +239,7 @@ PageContent readPage(const QJsonObject &employee, const PageKey &key,
     PageContent page;
     page.page = key.key;
     page.inputs = pageTemplate.inputs;
+    page.rows = pageTemplate.rows;
     const auto found = employee.constFind(key.key);
     if (found == employee.constEnd())
         return page;
@@ -251,6 +259,19 @@ PageContent readPage(const QJsonObject &employee, const PageKey &key,
         for (const QJsonValue &period : periods.toArray()) {
             const QString periodAt = QStringLiteral("%1, Zeitraum %2").arg(at).arg(++n);
             page.periods << readItems(readObject(period, periodAt), pageTemplate.inputs, periodAt);
+        }
+    }
+    // the rows the user grows and shrinks: each read against the kinds of the fresh page's first
+    // row; a file without them keeps the fresh page's rows
+    if (object.contains(kRowsKey) && !pageTemplate.rows.isEmpty()) {
+        const QJsonValue rows = object.value(kRowsKey);
+        if (!rows.isArray())
+            refuse(QStringLiteral("%1, %2 ist keine Liste").arg(at, quoted(kRowsKey)));
+        page.rows.clear();
+        int n = 0;
+        for (const QJsonValue &row : rows.toArray()) {
+            const QString rowAt = QStringLiteral("%1, Zeile %2").arg(at).arg(++n);
+            page.rows << readItems(readObject(row, rowAt), pageTemplate.rows.first(), rowAt);
         }
     }
     return page;

@@ -35,7 +35,7 @@ using ContentItems = QList<ContentItem>;
 
 struct PageContent
 {
-    QString page; // "ausfallfaktoren", "stundenlohn" or "urlaub"
+    QString page; // "ausfallfaktoren", "stundenlohn", "urlaub" or "betrieb"
 
     ContentItems inputs;  // in Tab order, as typed
     ContentItems results; // as shown
@@ -44,6 +44,10 @@ struct PageContent
     // The vacation periods kept by the plus button, each its inputs and its entitlement as
     // shown; the sum shown on the page is their sum. Empty on the other pages.
     QList<ContentItems> periods;
+
+    // Rows of a list the user grows and shrinks (the company page's cost lines), each its items
+    // in order. Empty on the calculator pages.
+    QList<ContentItems> rows;
 
     // The adopted holiday calendar (state, year, regional options, weekdays, count); empty when
     // the holiday count was typed or none was adopted.

@@ -16,10 +16,22 @@ bool InputCheck::p_Eingabe_Prüfen(NumberEdit *kEdit, double doFraglich, double 
 {
     if (m_flag && m_flag->isChecked())
         return false;
+    return checkValue(kEdit, kEdit->strict(), doFraglich, doUnmöglich);
+}
+
+bool InputCheck::checkAmount(NumberEdit *kEdit, double doFraglich, double doUnmöglich) const
+{
+    if (m_flag && m_flag->isChecked())
+        return false;
+    return checkValue(kEdit, kEdit->lenient(), doFraglich, doUnmöglich);
+}
+
+bool InputCheck::checkValue(NumberEdit *kEdit, double v, double doFraglich,
+                            double doUnmöglich) const
+{
     // the container's styles once it is set up; the same definitions before that
     static const BalloonStyle fallbackWarning(BalloonStyle::Kind::Warnung);
     static const BalloonStyle fallbackError(BalloonStyle::Kind::Error);
-    const double v = kEdit->strict();
     const bool questionable = v >= doFraglich && v < doUnmöglich;
     const bool impossible = v >= doUnmöglich;
     if (questionable)

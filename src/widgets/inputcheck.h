@@ -16,7 +16,13 @@ public:
     // page-change flag is set.
     bool p_Eingabe_Prüfen(NumberEdit *kEdit, double doFraglich, double doUnmöglich) const;
 
+    // The same check for a money field, whose shown text is grouped ("18.000,00") and so is
+    // read leniently.
+    bool checkAmount(NumberEdit *kEdit, double doFraglich, double doUnmöglich) const;
+
 private:
+    bool checkValue(NumberEdit *kEdit, double v, double doFraglich, double doUnmöglich) const;
+
     QCheckBox *m_flag = nullptr;
     const BalloonStyle *m_warning = nullptr;
     const BalloonStyle *m_error = nullptr;

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void what_a_page_can_hold_is_read_as_typed();
     void a_calendar_template_is_read_strictly();
     void the_readmes_example_is_read();
+    void company_cost_lines_are_kept_as_rows();
 
 private:
     const DocumentTemplates m_templates = documentTemplates();
@@ -318,6 +319,50 @@ void TestDocumentFormat::the_readmes_example_is_read()
     QCOMPARE(mueller.vacation.periods.size(), 2);
     QCOMPARE(mueller.vacation.periods.at(1).at(3).value, QStringLiteral("2027-07-01"));
     QCOMPARE(year->employees.at(1).name, QStringLiteral("Schmidt"));
+}
+
+// The company page's cost lines: each a name and an amount, as many as the user made, read
+// against the kinds of the fresh page's first line; a bad amount is refused like any number.
+void TestDocumentFormat::company_cost_lines_are_kept_as_rows()
+{
+    using K = ContentKind;
+    const auto line = [](const char *name, const char *amount) {
+        return ContentItems{input("Bezeichnung", "Bezeichnung", K::Text, name),
+                            input("Betrag", "€ pro Jahr", K::Number, amount)};
+    };
+    DocumentTemplates templates = m_templates;
+    templates.company.inputs = {
+        input("le_BTR_Wagnis", "Wagnis und Gewinn", K::Number, "0,00"),
+        input("cb_BTR_Kleinunternehmer", "Kleinunternehmer", K::Check, "0")};
+    templates.company.rows = {line("Raumkosten", "0,00"), line("Fahrzeuge", "0,00")};
+
+    BusinessYear year = filledYear(templates, 1);
+    year.company.inputs =
+        filled(templates.company.inputs, {{"le_BTR_Wagnis", QStringLiteral("5,08")},
+                                          {"cb_BTR_Kleinunternehmer", QStringLiteral("1")}});
+    year.company.rows = {line("Miete Werkstatt", "18.000,00"), line("Fahrzeuge", "16.500,00"),
+                         line("Müllabfuhr", "1.200,00")};
+    const QByteArray bytes = DocumentFormat::write(year);
+    QVERIFY(bytes.contains("\"kostenzeilen\": ["));
+    QString problem;
+    const auto read = DocumentFormat::read(bytes, templates, &problem);
+    QVERIFY2(read, qPrintable(problem));
+    QCOMPARE(read->company.rows, year.company.rows);
+    QCOMPARE(read->company.value(u"le_BTR_Wagnis"), QStringLiteral("5,08"));
+    QCOMPARE(DocumentFormat::write(*read), bytes);
+
+    // a document without the lines keeps the fresh page's
+    BusinessYear without = year;
+    without.company.rows.clear();
+    const auto fresh = DocumentFormat::read(DocumentFormat::write(without), templates, &problem);
+    QVERIFY2(fresh, qPrintable(problem));
+    QCOMPARE(fresh->company.rows, templates.company.rows);
+
+    QByteArray bad = bytes;
+    bad.replace("\"1.200,00\"", "\"viel\"");
+    QVERIFY(!DocumentFormat::read(bad, templates, &problem));
+    QVERIFY2(problem.contains(QStringLiteral("Zeile 3")), qPrintable(problem));
+    QVERIFY2(problem.contains(QStringLiteral("„viel“ ist keine Zahl")), qPrintable(problem));
 }
 
 QTEST_GUILESS_MAIN(TestDocumentFormat)

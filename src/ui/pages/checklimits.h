@@ -32,4 +32,11 @@ inline constexpr SurchargeLimits socialCharges{{30, 100}, {25, 100}};
 inline constexpr SurchargeLimits materialCosts{{20, 100}, {20, 100}};
 inline constexpr SurchargeLimits riskAndProfit{{50, 1000}, {50, 1000}};
 
+// "Betrieb": each employer's share in % of the wage sum, the owner's billable hours a year,
+// Wagnis und Gewinn in % of the Selbstkosten, and a cost line in € a year (never impossible).
+inline constexpr CheckLimits employerShare{100, 300};
+inline constexpr CheckLimits ownerHours{2000, 3000};
+inline constexpr CheckLimits companyProfit{30, 100};
+inline constexpr CheckLimits costLine{1000000, 1e300};
+
 } // namespace checklimits

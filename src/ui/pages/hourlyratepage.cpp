@@ -254,6 +254,12 @@ void HourlyRatePage::buildLayout()
                              QStringLiteral("Verrechnungssatz")),
                     r, 0);
     grid->addWidget(m_verrechnungssatz, r++, 1);
+    m_kostendeckung = new QLabel;
+    m_kostendeckung->setObjectName(QStringLiteral("l_SLB_Kostendeckung"));
+    look::setTextColor(m_kostendeckung, look::darkRed);
+    // kept in the layout while empty, as the minimum-wage line is
+    m_kostendeckung->setWordWrap(true);
+    grid->addWidget(m_kostendeckung, r++, 0, 1, 4);
 
     grid->setRowStretch(r, 1);
     grid->setColumnStretch(3, 1);
@@ -357,6 +363,7 @@ void HourlyRatePage::f_Berechnen()
                          refused(m_rows[i]) ? 0.0 : m_rows[i].prozent->lenient()};
     // the wage as shown: the rate starts from the rounded cents
     m_verrechnungssatz->setNumber(calc::Verrechnungssatz(m_stundenlohn->lenient(), zuschlaege));
+    showKostendeckung();
 }
 
 void HourlyRatePage::p_bearbeiten(NumberEdit *kEdit, bool boBearbeiten)
@@ -538,7 +545,7 @@ PageContent HourlyRatePage::content() const
              << contentitems::choice(m_ausbildungsbeginn, m_labels.value(m_ausbildungsbeginn))
              << contentitems::check(m_tarif, m_tarif->text());
     c.results = {field(m_stundenlohn), field(m_verrechnungssatz)};
-    c.hints = hints({{m_mindestlohn, QString()}});
+    c.hints = hints({{m_mindestlohn, QString()}, {m_kostendeckung, QString()}});
     for (const Row &row : m_rows) {
         if (!refused(row))
             continue;
@@ -590,4 +597,22 @@ QString HourlyRatePage::weeklyHoursToHandOver() const
 void HourlyRatePage::focusFirstInput()
 {
     m_bruttolohn->setFocus(Qt::OtherFocusReason);
+}
+
+void HourlyRatePage::setSelbstkosten(double selbstkosten)
+{
+    m_selbstkosten = selbstkosten;
+    showKostendeckung();
+}
+
+void HourlyRatePage::showKostendeckung()
+{
+    const double rate = m_verrechnungssatz->lenient();
+    const bool below = m_selbstkosten > 0 && rate > 0 && rate < m_selbstkosten;
+    m_kostendeckung->setText(
+        below ? QStringLiteral("Der Verrechnungssatz deckt die Kosten nicht: Selbstkosten %1 € je "
+                               "Stunde")
+                    .arg(QString::fromStdString(calc::shownText(calc::numberText(m_selbstkosten), 2,
+                                                                calc::FieldKind::Money)))
+              : QString());
 }

@@ -59,6 +59,10 @@ public:
     // The focus on the first input, as on entering the page.
     void focusFirstInput();
 
+    // The company's Selbstkosten je Stunde (0 while the page "Betrieb" has none): while the
+    // billing rate lies below it, the line l_SLB_Kostendeckung says so.
+    void setSelbstkosten(double selbstkosten);
+    QLabel *l_SLB_Kostendeckung() const { return m_kostendeckung; }
     // The year the page calculates for: the minimum-wage and trainee lines take the rates in
     // force then. The menu bar's calculation year, else the year of the clock.
     void setCalculationYear(int year);
@@ -133,6 +137,9 @@ private:
     QSpinBox *m_ausbildungsjahr;
     QSpinBox *m_ausbildungsbeginn;
     QCheckBox *m_tarif;
+    QLabel *m_kostendeckung = nullptr;
+    double m_selbstkosten = 0;
+    void showKostendeckung();
     QToolButton *m_drucken;
     QCheckBox *m_nurEinFeld;
     std::array<Row, 4> m_rows;

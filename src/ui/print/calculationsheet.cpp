@@ -9,9 +9,12 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextDocument>
+#include <QUrl>
 #include <cerrno>
 
 namespace {
+
+const QString kPictureName = QStringLiteral("tarvolo-picture.png");
 
 QString esc(const QString &text)
 {
@@ -91,6 +94,10 @@ QString CalculationSheet::html() const
     html += QStringLiteral("<p>%1</p>").arg(esc(line));
     for (const SheetSection &section : m_content.sections)
         html += sectionHtml(section);
+    if (!m_content.picture.isNull())
+        html += QStringLiteral("<h2>%1</h2><p><img src=\"%2\" width=\"%3\"></p>")
+                    .arg(esc(m_content.pictureCaption), kPictureName)
+                    .arg(m_content.picture.width() / 2);
     if (!m_content.hints.isEmpty()) {
         html += QStringLiteral("<h2>Hinweise</h2>");
         for (const QString &hint : m_content.hints)
@@ -103,6 +110,8 @@ QString CalculationSheet::html() const
 void CalculationSheet::fillDocument(QTextDocument &document) const
 {
     document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    if (!m_content.picture.isNull())
+        document.addResource(QTextDocument::ImageResource, QUrl(kPictureName), m_content.picture);
     document.setHtml(html());
     document.setMetaInformation(QTextDocument::DocumentTitle, title());
 }

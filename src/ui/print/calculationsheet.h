@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,9 @@ struct SheetContent
     QString employee; // the employee the page belongs to; empty: none named
     QList<SheetSection> sections;
     QStringList hints;
+    // A picture below the sections (the company page's bar), with its caption; none when null.
+    QImage picture;
+    QString pictureCaption;
 };
 
 // The calculation sheet ("Kalkulationsblatt") of a page: title, date and program version, the

@@ -2,10 +2,12 @@
 
 #include "core/fileversion.h"
 #include "ui/about/about_dlg.h"
+#include "ui/pages/companypage.h"
 #include "ui/pages/downtimepage.h"
 #include "ui/pages/hourlyratepage.h"
 #include "ui/pages/vacationpage.h"
 #include "ui/print/calculationsheet.h"
+#include "ui/print/companysheet.h"
 #include "ui/print/pagesheets.h"
 #include "ui/print/sheetpreview.h"
 #include "ui/shell/dbm_f.h"
@@ -53,6 +55,8 @@ int helpContextOf(int page)
         return 13;
     case Tf_Menue::PageUrlaub:
         return 100;
+    case Tf_Menue::PageBetrieb:
+        return 200;
     default:
         return 0;
     }
@@ -89,6 +93,20 @@ Tf_Menue::Tf_Menue(const StartupSettings &settings, QWidget *parent)
     m_pager->addTab(m_slb, QStringLiteral("Stundenlohnberechnung"));
     m_pager->addTab(m_urlaub, QStringLiteral("Urlaub"));
     m_pager->addTab(m_updatePage, QStringLiteral("Update"));
+    // --- The page "Betrieb": its tab, printing, F1, the hint on the hourly page and the
+    // employee buttons ---
+    m_betrieb = new CompanyPage(m_check);
+    m_pager->addTab(m_betrieb, QStringLiteral("Betrieb"));
+    connect(m_betrieb, &CompanyPage::selbstkostenChanged, m_slb, &HourlyRatePage::setSelbstkosten);
+    connect(m_betrieb, &CompanyPage::employeeRequested, this, [this](int index) {
+        ErrorReport::guarded([&] {
+            Q_EMIT companyEmployeeRequested(index);
+            m_pager->selectPage(PageAusfall);
+        });
+    });
+    onEvent(m_betrieb->sb_BTR_Drucken(), &QToolButton::clicked, this,
+            [this] { a_DruckenExecute(); });
+    // --- end of the page "Betrieb" ---
     // designed with the page "Urlaub" selected: the first show changes to page 0
     m_pager->setCurrentIndex(PageUrlaub);
 
@@ -140,6 +158,7 @@ Tf_Menue::Tf_Menue(const StartupSettings &settings, QWidget *parent)
     m_menuBar->addPrintAction(m_aDrucken);
     m_session = new DocumentSession(settings, {m_gkf, m_slb, m_urlaub}, m_menuBar, this);
     connectDocumentCommands();
+    connectCompanyPage();
     setAcceptDrops(true);
 
     // the pages keep their size: the window grows by the menu bar
@@ -269,6 +288,10 @@ void Tf_Menue::stp_GesamtChange()
         m_urlaub->focusFirstInput();
         enterVacationPage();
         break;
+    case PageBetrieb:
+        refreshCompanyEmployees();
+        m_betrieb->firstInput()->setFocus(Qt::OtherFocusReason);
+        break;
     default:
         break;
     }
@@ -318,7 +341,7 @@ void Tf_Menue::updateCheckEnded(bool newVersion)
 void Tf_Menue::a_DruckenExecute()
 {
     const int page = m_pager->currentIndex();
-    if (page < PageAusfall || page > PageUrlaub)
+    if (page == PageUpdate || page < PageAusfall || page > PageBetrieb)
         return;
     // a sheet never shows a result beside inputs it was not computed from: the field being
     // typed into is left first, and "Urlaub" computes only on "rechnen"
@@ -340,13 +363,48 @@ CalculationSheet Tf_Menue::calculationSheet(int page) const
     case PageStundenlohn:
         content = PageSheets::hourlyRate(m_slb->content());
         break;
+    case PageBetrieb:
+        content = CompanySheet::content(m_betrieb->content());
+        break;
     default:
         content = PageSheets::vacation(m_urlaub->content());
         break;
     }
-    content.employee = m_session->currentEmployeeName();
+    // the company's sheet speaks for all employees, not the one shown
+    if (page != PageBetrieb)
+        content.employee = m_session->currentEmployeeName();
     return CalculationSheet(std::move(content), m_settings.now().date(),
                             m_statusBar->versionText());
+}
+
+// The page "Betrieb" in the document: saved and restored with it, its list the document's
+// employees, its arrows the employee switch.
+void Tf_Menue::connectCompanyPage()
+{
+    m_session->setCompanyPage([this] { return m_betrieb->content(); },
+                              [this](const PageContent &content) { m_betrieb->restore(content); });
+    setCompanyEmployeesSource([this] {
+        QList<CompanyEmployee> list;
+        for (const Employee &e : m_session->businessYear().employees)
+            list << companyEmployee(e.name, e.downtime, e.hourly);
+        return list;
+    });
+    connect(this, &Tf_Menue::companyEmployeeRequested, m_session,
+            [this](int index) { m_session->chooseEmployee(index); });
+    connect(m_session, &DocumentSession::employeesChanged, this, [this] {
+        if (m_pager->currentIndex() == PageBetrieb)
+            ErrorReport::guarded([this] { refreshCompanyEmployees(); });
+    });
+}
+
+void Tf_Menue::refreshCompanyEmployees()
+{
+    if (m_companyEmployees) {
+        m_betrieb->setEmployees(m_companyEmployees());
+        return;
+    }
+    m_betrieb->setEmployees(
+        {companyEmployee(QStringLiteral("Mitarbeiter 1"), m_gkf->content(), m_slb->content())});
 }
 
 void Tf_Menue::osb_StatusbarClick(const QPoint &pos)

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+class CompanyPage;
+struct CompanyEmployee;
 class DowntimePage;
 class HourlyRatePage;
 class VacationPage;
@@ -32,7 +34,14 @@ class Tf_Menue : public QWidget
     Q_OBJECT
 
 public:
-    enum Page { PageAusfall = 0, PageStundenlohn = 1, PageUrlaub = 2, PageUpdate = 3 };
+    // "Betrieb" stands behind "Update", so the product's indices stay as they are.
+    enum Page {
+        PageAusfall = 0,
+        PageStundenlohn = 1,
+        PageUrlaub = 2,
+        PageUpdate = 3,
+        PageBetrieb = 4
+    };
     // A help request: the table of contents (F1) or the topic of a context number.
     enum class HelpCommand { Contents, Context };
 
@@ -51,6 +60,22 @@ public:
     DowntimePage *stp_GFK() const { return m_gkf; }
     HourlyRatePage *stp_SLB() const { return m_slb; }
     VacationPage *stp_Urlaub() const { return m_urlaub; }
+
+    // --- The page "Betrieb" ---
+    CompanyPage *stp_Betrieb() const { return m_betrieb; }
+    // Where the page "Betrieb" gets the employees from when it is entered; without a source, the
+    // one employee of the calculator pages as they stand ("Mitarbeiter 1").
+    void setCompanyEmployeesSource(std::function<QList<CompanyEmployee>()> source)
+    {
+        m_companyEmployees = std::move(source);
+    }
+    void refreshCompanyEmployees();
+    void connectCompanyPage();
+Q_SIGNALS:
+    // A button in the company page's list asks for the pages of the employee at that index.
+    void companyEmployeeRequested(int index);
+
+public:
     Tfr_update *fr_update1() const { return m_update; }
     QAction *a_Update() const { return m_aUpdate; }
     QAction *a_Drucken() const { return m_aDrucken; }
@@ -113,6 +138,8 @@ private:
     DowntimePage *m_gkf;
     HourlyRatePage *m_slb;
     VacationPage *m_urlaub;
+    CompanyPage *m_betrieb;
+    std::function<QList<CompanyEmployee>()> m_companyEmployees;
     QWidget *m_updatePage;
     Tfr_update *m_update;
     QAction *m_aUpdate;

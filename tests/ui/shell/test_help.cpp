@@ -106,6 +106,8 @@ void TestHelp::help_panel_shows_the_active_pages_topic_data()
                                   << "Urlaub";
     QTest::newRow("Update → nothing") << 3 << QList<int>{} << ""
                                       << "";
+    QTest::newRow("Betrieb → 200") << 4 << QList<int>{0, 200} << "betrieb.html"
+                                   << "Betrieb";
 }
 
 void TestHelp::help_panel_shows_the_active_pages_topic()

@@ -1,0 +1,120 @@
+#include "ui/pages/employeetable.h"
+
+#include "calc/numbers.h"
+#include "widgets/errorreport.h"
+#include "widgets/look.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyle>
+
+namespace {
+
+QString money(double value)
+{
+    return QString::fromStdString(
+        calc::shownText(calc::numberText(value), 2, calc::FieldKind::Money));
+}
+
+QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    item->setForeground(look::navy);
+    return item;
+}
+
+} // namespace
+
+EmployeeTable::EmployeeTable(QWidget *parent) : QTableWidget(0, 5, parent)
+{
+    setObjectName(QStringLiteral("tw_BTR_Mitarbeiter"));
+    setAccessibleName(QStringLiteral("Liste der Mitarbeiter"));
+    setAccessibleDescription(QStringLiteral("Pfeiltasten wählen einen Mitarbeiter, die "
+                                            "Eingabetaste öffnet seine Seiten"));
+    // short heads that fit the window's width; the full words in their tooltips
+    const QStringList heads{QStringLiteral("Name"), QStringLiteral("Brutto"),
+                            QStringLiteral("bez. Std."), QStringLiteral("verr. Std."), QString()};
+    const QStringList words{QString(), QStringLiteral("Bruttolohn pro Monat"),
+                            QStringLiteral("bezahlte Stunden pro Jahr (Wochenstunden × 52)"),
+                            QStringLiteral("verrechenbare Stunden pro Jahr (Ausfallfaktoren)"),
+                            QStringLiteral("Zu den Seiten des Mitarbeiters wechseln")};
+    for (int c = 0; c < heads.size(); ++c) {
+        auto *head = new QTableWidgetItem(heads[c]);
+        head->setToolTip(words[c]);
+        setHorizontalHeaderItem(c, head);
+    }
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // a row is chosen with the arrow keys and opened with Enter
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setTabKeyNavigation(false);
+    setFocusPolicy(Qt::TabFocus);
+    verticalHeader()->hide();
+    // fixed figure columns, wide enough for their heads and "10.000,00" (sized to their
+    // contents they would follow a note that spans them); the name takes the rest
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < 4; ++c)
+        setColumnWidth(
+            c, std::max(fontMetrics().horizontalAdvance(horizontalHeaderItem(c)->text()) + 16,
+                        fontMetrics().horizontalAdvance(QStringLiteral("100.000,00")) + 12));
+    setColumnWidth(kSwitchColumn, style()->pixelMetric(QStyle::PM_SmallIconSize) + 16);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    // one line a row: a long note is cut, its whole text in the tooltip
+    setWordWrap(false);
+    // the page scrolls; the list shows all its rows
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    onEvent(this, &QTableWidget::cellClicked, this, [this] {
+        if (currentColumn() == kSwitchColumn)
+            Q_EMIT switchRequested(currentRow());
+    });
+    fitHeight();
+}
+
+void EmployeeTable::setEmployees(const QList<CompanyEmployee> &employees)
+{
+    clearSpans();
+    setRowCount(static_cast<int>(employees.size()));
+    for (int row = 0; row < employees.size(); ++row) {
+        const CompanyEmployee &e = employees.at(row);
+        setItem(row, 0, cell(e.name, Qt::AlignLeft));
+        if (e.figures.complete) {
+            setItem(row, 1, cell(money(e.figures.bruttoMonat), Qt::AlignRight));
+            setItem(row, 2, cell(money(e.figures.bezahlteStunden), Qt::AlignRight));
+            setItem(row, 3, cell(money(e.figures.verrechenbareStunden), Qt::AlignRight));
+        } else {
+            auto *note = cell(QString::fromStdString(e.figures.note), Qt::AlignLeft);
+            note->setForeground(look::darkRed);
+            note->setToolTip(note->text());
+            setItem(row, 1, note);
+            setSpan(row, 1, 1, 3);
+        }
+        auto *arrow = cell(QString(), Qt::AlignCenter);
+        arrow->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+        arrow->setToolTip(QStringLiteral("Zu den Seiten von %1 wechseln").arg(e.name));
+        setItem(row, kSwitchColumn, arrow);
+    }
+    fitHeight();
+}
+
+void EmployeeTable::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
+        const int row = currentRow();
+        ErrorReport::guarded([&] { Q_EMIT switchRequested(row); });
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void EmployeeTable::fitHeight()
+{
+    int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
+    for (int r = 0; r < rowCount(); ++r)
+        height += rowHeight(r);
+    setFixedHeight(height);
+}
