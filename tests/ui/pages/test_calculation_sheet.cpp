@@ -1,5 +1,6 @@
 #include "support/examples.h"
 #include "support/guitest.h"
+#include "support/pdftext.h"
 #include "ui/print/calculationsheet.h"
 #include "ui/shell/menue_f.h"
 #include "widgets/filedialogs.h"
@@ -26,6 +27,7 @@
 #include <functional>
 
 using testsupport::Gui;
+using testsupport::pdfText;
 
 namespace {
 
@@ -95,27 +97,6 @@ void fillExample(Gui &gui, int example)
         fillVacation(gui);
         break;
     }
-}
-
-// The text of a PDF as pdftotext reads it, every run of white space made one blank.
-QString pdfText(const QString &path)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty()) {
-        qWarning("pdftotext is missing (Debian package poppler-utils, scripts/setup-deps.sh)");
-        return QString();
-    }
-    QProcess process;
-    process.start(tool, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                         path, QStringLiteral("-")});
-    if (!process.waitForFinished(20000) || process.exitCode() != 0) {
-        process.kill();
-        process.waitForFinished(2000);
-        qWarning("pdftotext failed: %s", process.readAllStandardError().constData());
-        return QString();
-    }
-    return QString::fromUtf8(process.readAllStandardOutput())
-        .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
 }
 
 // The print preview is modal: the code that opens it returns only once it is closed. Runs

@@ -1,5 +1,6 @@
 #include "support/examples.h"
 #include "support/guitest.h"
+#include "support/pdftext.h"
 #include "ui/pages/companypage.h"
 #include "ui/pages/costlines.h"
 #include "ui/pages/employeetable.h"
@@ -28,6 +29,7 @@
 #include <QToolButton>
 
 using testsupport::Gui;
+using testsupport::pdfText;
 
 namespace {
 
@@ -85,23 +87,6 @@ void typeLeafletExample(Gui &gui)
     gui.pressTab();
     gui.type(QStringLiteral("5,08"));
     gui.pressTab();
-}
-
-QString pdfText(const QString &path)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        return QString();
-    QProcess process;
-    process.start(tool, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                         path, QStringLiteral("-")});
-    if (!process.waitForFinished(20000) || process.exitCode() != 0) {
-        process.kill();
-        process.waitForFinished(2000);
-        return QString();
-    }
-    return QString::fromUtf8(process.readAllStandardOutput())
-        .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
 }
 
 } // namespace
