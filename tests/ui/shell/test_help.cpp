@@ -66,6 +66,27 @@ QString shownPage(HelpWindow *w)
     return w->browser()->source().fileName();
 }
 
+// The plain text of the one help page the built help file has for the keyword id; false, with a
+// warning, when the file or the page is missing.
+bool topicText(const QString &id, QString *text)
+{
+    const QString file = helpFilePath(QStringLiteral(TARVOLO_EXECUTABLE));
+    QTemporaryDir dir;
+    QHelpEngineCore engine(dir.filePath(QStringLiteral("check.qhc")));
+    engine.setReadOnly(false);
+    if (!QFile::exists(file) || !engine.setupData() || !engine.registerDocumentation(file)) {
+        qWarning("help file %s: %s", qPrintable(file), qPrintable(engine.error()));
+        return false;
+    }
+    const QList<QHelpLink> links = engine.documentsForIdentifier(id);
+    if (links.size() != 1) {
+        qWarning("%lld pages for the keyword %s", qlonglong(links.size()), qPrintable(id));
+        return false;
+    }
+    *text = plainText(engine.fileData(links.first().url));
+    return true;
+}
+
 } // namespace
 
 class TestHelp : public QObject
@@ -302,16 +323,8 @@ void TestHelp::help_file_holds_the_topics_and_names_their_fields()
 {
     QFETCH(QString, id);
     QFETCH(QStringList, texts);
-    const QString file = helpFilePath(QStringLiteral(TARVOLO_EXECUTABLE));
-    QVERIFY2(QFile::exists(file), qPrintable(file));
-    QTemporaryDir dir;
-    QHelpEngineCore engine(dir.filePath(QStringLiteral("check.qhc")));
-    engine.setReadOnly(false);
-    QVERIFY(engine.setupData());
-    QVERIFY2(engine.registerDocumentation(file), qPrintable(engine.error()));
-    const QList<QHelpLink> links = engine.documentsForIdentifier(id);
-    QCOMPARE(links.size(), 1);
-    const QString text = plainText(engine.fileData(links.first().url));
+    QString text;
+    QVERIFY(topicText(id, &text));
     for (const QString &t : texts)
         QVERIFY2(text.contains(t), qPrintable(QStringLiteral("missing: ") + t));
 }
@@ -369,18 +382,10 @@ void TestHelp::help_pages_use_the_corrected_words()
     QFETCH(QString, id);
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
-    const QString file = helpFilePath(QStringLiteral(TARVOLO_EXECUTABLE));
-    QTemporaryDir dir;
-    QHelpEngineCore engine(dir.filePath(QStringLiteral("check.qhc")));
-    engine.setReadOnly(false);
-    QVERIFY(engine.setupData());
-    QVERIFY2(engine.registerDocumentation(file), qPrintable(engine.error()));
-    const QList<QHelpLink> links = engine.documentsForIdentifier(id);
-    QCOMPARE(links.size(), 1);
+    QString text;
+    QVERIFY(topicText(id, &text));
     // table cells and line breaks read as single blanks
-    const QString text =
-        plainText(engine.fileData(links.first().url))
-            .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
     for (const QString &t : present)
         QVERIFY2(text.contains(t), qPrintable(QStringLiteral("missing: ") + t));
     for (const QString &t : absent)
