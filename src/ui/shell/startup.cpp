@@ -1,5 +1,6 @@
 #include "ui/shell/startup.h"
 
+#include "core/moduleloader.h"
 #include "core/updateinstall.h"
 #include "net/updatethread.h"
 #include "ui/about/about_dlg.h"
@@ -32,6 +33,7 @@ Startup::~Startup()
 void Startup::create()
 {
     QApplication::setApplicationName(QStringLiteral("Tarvolo"));
+    ModuleLoader::setFolder(ModuleLoader::folderFor(m_settings.programFile));
     // an update that a kill interrupted is finished, and what it left staged goes
     updateinstall::finishInterrupted(QFileInfo(m_settings.programFile).absolutePath());
     useGermanLanguage();
