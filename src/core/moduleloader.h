@@ -30,7 +30,7 @@ public:
     // root object; nullptr when it cannot be loaded, with a German message naming it in error.
     static QObject *instance(const Module &module, QString *error = nullptr);
 
-    template<class Interface>
+    template <class Interface>
     static Interface *load(const Module &module, QString *error = nullptr)
     {
         QObject *root = instance(module, error);
