@@ -34,7 +34,11 @@ QString reinstallHint()
 
 QString ModuleLoader::folderFor(const QString &programFile)
 {
-    const QDir programDir = QFileInfo(programFile).absoluteDir();
+    // a link to the program (a test's copy by link, /usr/local/bin/tarvolo pointing into /opt)
+    // finds the modules that belong to the program file itself
+    const QFileInfo program(programFile);
+    const QString real = program.canonicalFilePath();
+    const QDir programDir = real.isEmpty() ? program.absoluteDir() : QFileInfo(real).absoluteDir();
     const QString installed =
         QDir::cleanPath(programDir.filePath(QStringLiteral(TARVOLO_MODULES_FROM_BIN)));
     if (QFileInfo(installed).isDir())
