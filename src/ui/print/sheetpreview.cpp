@@ -5,19 +5,16 @@
 #include "widgets/errorreport.h"
 #include "widgets/filedialogs.h"
 #include "widgets/messageboxes.h"
+#include "widgets/printing.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QPageSize>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -42,18 +39,22 @@ SheetPreview::~SheetPreview() = default;
 void SheetPreview::exec(const CalculationSheet &sheet)
 {
     if (!m_printer) {
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_printer->setPageSize(QPageSize(QPageSize::A4));
-        m_printer->setColorMode(QPrinter::GrayScale);
+        QString error;
+        auto *printing = ModuleLoader::load<Printing>(kPrintModule, &error);
+        if (!printing) {
+            MessageBoxes::show(m_window, {QMessageBox::Warning, QStringLiteral("Drucken"), error,
+                                          QMessageBox::Ok});
+            return;
+        }
+        m_printer = printing->createPrinter();
     }
-    m_printer->setDocName(sheet.title());
-
-    QPrintPreviewDialog dialog(m_printer.get(), m_window);
+    const std::unique_ptr<QDialog> preview =
+        m_printer->preview(m_window, sheet.title(), [&sheet](QPagedPaintDevice *device) {
+            ErrorReport::guarded([&] { sheet.print(device); });
+        });
+    QDialog &dialog = *preview;
     dialog.setObjectName(QStringLiteral("dlg_Druckvorschau"));
     dialog.setWindowTitle(QStringLiteral("Druckvorschau: ") + sheet.title());
-    QObject::connect(
-        &dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-        [&sheet](QPrinter *printer) { ErrorReport::guarded([&] { sheet.print(printer); }); });
 
     // below the preview, where it is seen whatever the width of the toolbar
     auto *buttons = new QDialogButtonBox(&dialog);
@@ -68,12 +69,6 @@ void SheetPreview::exec(const CalculationSheet &sheet)
     pdf->setAutoDefault(false);
     close->setAutoDefault(false);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    // the preview and the view of its pages inside both take the focus
-    if (auto *preview = dialog.findChild<QPrintPreviewWidget *>()) {
-        accessibility::nameField(preview, QStringLiteral("Druckvorschau"));
-        if (auto *pages = preview->findChild<QGraphicsView *>())
-            accessibility::nameField(pages, QStringLiteral("Seiten des Kalkulationsblatts"));
-    }
     // the toolbar's page number and zoom have no label of their own
     for (QComboBox *zoom : dialog.findChildren<QComboBox *>())
         accessibility::nameField(zoom, QStringLiteral("Vergrößerung"));

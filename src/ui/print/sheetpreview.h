@@ -3,18 +3,19 @@
 #include <memory>
 
 class CalculationSheet;
-class QPrinter;
 class QWidget;
+class SheetPrinter;
 
 // The print preview of a calculation sheet ("dlg_Druckvorschau"), from which it is printed or
-// saved as PDF. The printer is set up on first use, never at program start.
+// saved as PDF. The printer and its module are set up on first use, never at program start.
 class SheetPreview
 {
 public:
     explicit SheetPreview(QWidget *window);
     ~SheetPreview();
 
-    // Shows the modal preview; returns once it is closed.
+    // Shows the modal preview; returns once it is closed. Without the printing module, a German
+    // message naming it stands in for the preview.
     void exec(const CalculationSheet &sheet);
 
     // Asks for a file name (the sheet's name in the documents folder is proposed) and writes
@@ -23,5 +24,5 @@ public:
 
 private:
     QWidget *m_window;
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<SheetPrinter> m_printer;
 };

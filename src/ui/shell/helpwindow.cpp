@@ -3,10 +3,13 @@
 #include "core/folders.h"
 #include "widgets/accessibility.h"
 #include "widgets/errorreport.h"
+#include "widgets/helpengine.h"
 #include "widgets/look.h"
+#include "widgets/messageboxes.h"
 #include "widgets/programicon.h"
 #include "widgets/windowfit.h"
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -14,9 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHelpContentModel>
-#include <QHelpEngine>
-#include <QHelpLink>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSplitter>
@@ -33,18 +33,19 @@ const QString kScheme = QStringLiteral("qthelp");
 const QSize kWantedSize(820, 560);
 
 // The contents entry of a page: the one for the exact address, else the page's own entry.
-QModelIndex entryOf(QHelpContentModel *model, const QUrl &url, const QModelIndex &parent = {})
+QModelIndex entryOf(const HelpFile &file, const QUrl &url, const QModelIndex &parent = {})
 {
+    const QAbstractItemModel *model = file.contents();
     QModelIndex pageEntry;
     for (int row = 0; row < model->rowCount(parent); ++row) {
         const QModelIndex index = model->index(row, 0, parent);
-        const QHelpContentItem *item = model->contentItemAt(index);
-        if (item && item->url() == url)
+        const QUrl entry = file.contentsUrl(index);
+        if (entry.isValid() && entry == url)
             return index;
-        if (item && !pageEntry.isValid() && item->url() == url.adjusted(QUrl::RemoveFragment))
+        if (entry.isValid() && !pageEntry.isValid() && entry == url.adjusted(QUrl::RemoveFragment))
             pageEntry = index;
-        const QModelIndex inner = entryOf(model, url, index);
-        if (inner.isValid() && model->contentItemAt(inner)->url() == url)
+        const QModelIndex inner = entryOf(file, url, index);
+        if (inner.isValid() && file.contentsUrl(inner) == url)
             return inner;
         if (!pageEntry.isValid())
             pageEntry = inner;
@@ -54,25 +55,25 @@ QModelIndex entryOf(QHelpContentModel *model, const QUrl &url, const QModelIndex
 
 } // namespace
 
-// A text browser that reads qthelp:// pages, style sheets and pictures from the help engine.
+// A text browser that reads qthelp:// pages, style sheets and pictures from the help file.
 class HelpBrowser : public QTextBrowser
 {
 public:
     explicit HelpBrowser(QWidget *parent) : QTextBrowser(parent) {}
-    void setEngine(QHelpEngine *engine) { m_engine = engine; }
+    void setFile(const HelpFile *file) { m_file = file; }
 
     QVariant loadResource(int type, const QUrl &name) override
     {
         if (name.scheme() == kScheme) {
-            if (!m_engine)
+            if (!m_file)
                 return QVariant();
-            return m_engine->fileData(name.adjusted(QUrl::RemoveFragment));
+            return m_file->fileData(name.adjusted(QUrl::RemoveFragment));
         }
         return QTextBrowser::loadResource(type, name);
     }
 
 private:
-    QHelpEngine *m_engine = nullptr;
+    const HelpFile *m_file = nullptr;
 };
 
 QString helpFilePath(const QString &programFile)
@@ -187,96 +188,51 @@ QTextBrowser *HelpWindow::browser() const
     return m_browser;
 }
 
-void HelpWindow::openHelpFile()
+bool HelpWindow::engineAvailable(QWidget *parent)
 {
-    const QString shownPath = QDir::toNativeSeparators(m_helpFile).toHtmlEscaped();
-    if (!QFileInfo(m_helpFile).isFile()) {
-        m_problem = QStringLiteral("Die Hilfedatei <b>%1</b> wurde nicht gefunden.").arg(shownPath);
-        return;
-    }
-    const QString ns = QHelpEngineCore::namespaceName(m_helpFile);
-    if (ns.isEmpty()) {
-        m_problem =
-            QStringLiteral("Die Datei <b>%1</b> ist keine lesbare Hilfedatei.").arg(shownPath);
-        return;
-    }
-    // Built once per help file and reused: a run that is killed leaves nothing in the temp
-    // folder, and the next one opens the help at once.
-    const QString collection = helpCollectionPath(m_helpFile);
-    if (openCollection(collection))
-        return;
-    if (!QDir().mkpath(QFileInfo(collection).absolutePath())) {
-        m_problem =
-            QStringLiteral("Für die Hilfe kann der Ordner <b>%1</b> nicht angelegt werden.")
-                .arg(
-                    QDir::toNativeSeparators(QFileInfo(collection).absolutePath()).toHtmlEscaped());
-        return;
-    }
-    // built beside its place and renamed into it when complete, so another run never opens a
-    // half-built collection
-    const QString building =
-        collection + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
-    QFile::remove(building);
     QString error;
-    {
-        QHelpEngineCore engine(building);
-        engine.setReadOnly(false);
-        if (!engine.setupData() || !engine.registerDocumentation(m_helpFile))
-            error = engine.error();
-    }
-    if (error.isEmpty() && !QFile::rename(building, collection) && !QFile::exists(collection))
-        error = QStringLiteral("Die Hilfesammlung %1 kann nicht angelegt werden.")
-                    .arg(QDir::toNativeSeparators(collection));
-    QFile::remove(building);
-    if (error.isEmpty()) {
-        // the collections of earlier versions of this help file are of no more use
-        const QFileInfo built(collection);
-        const QString earlier = placeKey(QFileInfo(m_helpFile)) + QStringLiteral("-*.qhc");
-        for (const QString &name : built.dir().entryList({earlier}, QDir::Files))
-            if (name != built.fileName())
-                QFile::remove(built.dir().filePath(name));
-    }
-    if (error.isEmpty() && openCollection(collection))
-        return;
-    if (error.isEmpty())
-        error = QStringLiteral("Die Hilfesammlung im Cache-Ordner ist unbrauchbar.");
-    m_problem = QStringLiteral("Die Hilfedatei <b>%1</b> kann nicht gelesen werden: %2")
-                    .arg(shownPath, error.toHtmlEscaped());
+    if (ModuleLoader::load<HelpEngine>(kHelpModule, &error))
+        return true;
+    MessageBoxes::show(parent,
+                       {QMessageBox::Warning, QStringLiteral("Hilfe"), error, QMessageBox::Ok});
+    return false;
 }
 
-bool HelpWindow::openCollection(const QString &collection)
+void HelpWindow::openHelpFile()
 {
-    if (!QFileInfo(collection).isFile())
-        return false;
-    release();
-    m_engine = new QHelpEngine(collection, this);
-    m_engine->setReadOnly(true);
-    const QString ns = QHelpEngineCore::namespaceName(m_helpFile);
-    if (!m_engine->setupData() || !m_engine->registeredDocumentations().contains(ns)) {
-        // an unusable collection (a broken file, another run's crash) is built anew
-        release();
-        QFile::remove(collection);
-        return false;
+    QString error;
+    auto *engine = ModuleLoader::load<HelpEngine>(kHelpModule, &error);
+    if (!engine) {
+        m_problem = error.toHtmlEscaped();
+        return;
     }
-    m_browser->setEngine(m_engine);
+    const QString collection = helpCollectionPath(m_helpFile);
+    m_file = engine->open(m_helpFile, collection);
+    if (!m_file->problem().isEmpty()) {
+        m_problem = m_file->problem();
+        m_file.reset();
+        return;
+    }
+    removeEarlierCollections(collection);
+    m_browser->setFile(m_file.get());
 
-    QHelpContentModel *model = m_engine->contentModel();
-    m_contents->setModel(model);
+    m_contents->setModel(m_file->contents());
     // the tree marks the page shown, also once the contents arrive from the background
-    auto markShown = [this, model](const QUrl &url) {
-        if (m_engine)
-            m_contents->setCurrentIndex(entryOf(model, url));
+    auto markShown = [this](const QUrl &url) {
+        if (m_file)
+            m_contents->setCurrentIndex(entryOf(*m_file, url));
     };
-    connect(model, &QHelpContentModel::contentsCreated, m_contents, [this, markShown] {
+    m_file->whenContentsReady(m_contents, [this, markShown] {
         m_contents->expandToDepth(0);
         markShown(m_browser->source());
     });
     // the signal comes before source() names the new page
     connect(m_browser, &QTextBrowser::sourceChanged, m_contents, markShown);
-    auto open = [this, model](const QModelIndex &index) {
+    auto open = [this](const QModelIndex &index) {
         ErrorReport::guarded([&] {
-            if (QHelpContentItem *item = model->contentItemAt(index))
-                followLink(item->url());
+            if (m_file)
+                if (const QUrl url = m_file->contentsUrl(index); url.isValid())
+                    followLink(url);
         });
     };
     connect(m_contents, &QTreeView::activated, this, open);
@@ -286,15 +242,23 @@ bool HelpWindow::openCollection(const QString &collection)
                                             m_contents))
             open(index);
     });
-    return true;
+}
+
+void HelpWindow::removeEarlierCollections(const QString &collection)
+{
+    // the collections of earlier versions of this help file are of no more use
+    const QFileInfo built(collection);
+    const QString earlier = placeKey(QFileInfo(m_helpFile)) + QStringLiteral("-*.qhc");
+    for (const QString &name : built.dir().entryList({earlier}, QDir::Files))
+        if (name != built.fileName())
+            QFile::remove(built.dir().filePath(name));
 }
 
 void HelpWindow::release()
 {
-    m_browser->setEngine(nullptr);
+    m_browser->setFile(nullptr);
     m_contents->setModel(nullptr);
-    delete m_engine;
-    m_engine = nullptr;
+    m_file.reset();
 }
 
 void HelpWindow::showContents()
@@ -312,18 +276,18 @@ void HelpWindow::request(int contextId)
     m_contextId = contextId;
     if (!m_problem.isEmpty()) {
         showProblem(m_problem);
-    } else if (!m_engine) {
+    } else if (!m_file) {
         showProblem(QStringLiteral("Die Hilfe ist nicht mehr verfügbar."));
     } else {
-        const QList<QHelpLink> links = m_engine->documentsForIdentifier(QString::number(contextId));
-        if (links.isEmpty()) {
+        const QList<QUrl> pages = m_file->topicPages(QString::number(contextId));
+        if (pages.isEmpty()) {
             showProblem(contextId == 0
                             ? QStringLiteral("Die Hilfedatei enthält kein Inhaltsverzeichnis.")
                             : QStringLiteral("Zum Hilfethema Nummer %1 enthält die Hilfedatei "
                                              "keine Seite.")
                                   .arg(contextId));
         } else {
-            showPage(links.first().url);
+            showPage(pages.first());
         }
     }
     Q_EMIT contextIdChanged(m_contextId);
@@ -331,7 +295,7 @@ void HelpWindow::request(int contextId)
 
 void HelpWindow::showPage(const QUrl &url)
 {
-    if (!m_engine || m_engine->fileData(url.adjusted(QUrl::RemoveFragment)).isEmpty()) {
+    if (!m_file || m_file->fileData(url.adjusted(QUrl::RemoveFragment)).isEmpty()) {
         showProblem(QStringLiteral("Die Seite <b>%1</b> fehlt in der Hilfedatei.")
                         .arg(url.fileName().toHtmlEscaped()));
         return;

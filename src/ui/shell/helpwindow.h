@@ -3,8 +3,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class HelpBrowser;
-class QHelpEngine;
+class HelpFile;
 class QTextBrowser;
 class QTreeView;
 class QUrl;
@@ -29,6 +31,10 @@ public:
     explicit HelpWindow(const QString &helpFile, QWidget *parent = nullptr);
     ~HelpWindow() override;
 
+    // Loads the help engine's module; when it cannot be loaded, a German message naming it
+    // stands in for the help window, and false is returned.
+    static bool engineAvailable(QWidget *parent);
+
     QString helpFile() const { return m_helpFile; }
     // The context number of the last request: 0 for the contents, -1 before the first.
     int contextId() const { return m_contextId; }
@@ -47,7 +53,7 @@ Q_SIGNALS:
 
 private:
     void openHelpFile();
-    bool openCollection(const QString &collection);
+    void removeEarlierCollections(const QString &collection);
     void release();
     void request(int contextId);
     void showPage(const QUrl &url);
@@ -55,8 +61,8 @@ private:
     void followLink(const QUrl &url);
 
     QString m_helpFile;
-    QString m_problem; // why the help file cannot be shown; empty while it can
-    QHelpEngine *m_engine = nullptr;
+    QString m_problem;                // why the help file cannot be shown; empty while it can
+    std::unique_ptr<HelpFile> m_file; // null once released, or without the help module
     HelpBrowser *m_browser = nullptr;
     QTreeView *m_contents = nullptr;
     int m_contextId = -1;

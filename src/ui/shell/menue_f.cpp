@@ -432,6 +432,8 @@ bool Tf_Menue::FormHelp(HelpCommand command, int data)
     Q_UNUSED(data);
     // created on the first request, so that the start does not wait for the help engine
     if (!m_help) {
+        if (!HelpWindow::engineAvailable(this))
+            return false;
         m_help = new HelpWindow(helpFilePath(m_settings.programFile), this);
         Q_EMIT helpWindowCreated(m_help);
     }

@@ -12,11 +12,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDateEdit>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -101,8 +101,7 @@ void fillExample(Gui &gui, int example)
 
 // The print preview is modal: the code that opens it returns only once it is closed. Runs
 // inDialog inside it, then closes it if it is still open. False when no preview came up.
-bool withPreview(const std::function<void()> &open,
-                 const std::function<void(QPrintPreviewDialog *)> &inDialog)
+bool withPreview(const std::function<void()> &open, const std::function<void(QDialog *)> &inDialog)
 {
     bool seen = false;
     QElapsedTimer clock;
@@ -110,7 +109,8 @@ bool withPreview(const std::function<void()> &open,
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        if (auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (dialog && dialog->inherits("QPrintPreviewDialog")) {
             poll.stop();
             seen = true;
             inDialog(dialog);
@@ -131,7 +131,7 @@ bool withPreview(const std::function<void()> &open,
     return seen;
 }
 
-QAbstractButton *pdfButton(QPrintPreviewDialog *dialog)
+QAbstractButton *pdfButton(QDialog *dialog)
 {
     return dialog->findChild<QAbstractButton *>(QStringLiteral("b_Als_PDF_speichern"));
 }
@@ -331,7 +331,7 @@ void TestCalculationSheet::preview_saves_the_pdf()
             } else
                 gui.click(button);
         },
-        [&](QPrintPreviewDialog *dialog) {
+        [&](QDialog *dialog) {
             title = dialog->windowTitle();
             QAbstractButton *pdf = pdfButton(dialog);
             buttonFound = pdf && pdf->text() == QStringLiteral("Als PDF speichern…");
@@ -399,7 +399,7 @@ void TestCalculationSheet::unwritable_file_gives_a_german_message()
     bool openAfterFailure = false;
     bool closedAfterSuccess = false;
     const bool opened = withPreview([&] { gui.click(QStringLiteral("sb_GKF_Drucken")); },
-                                    [&](QPrintPreviewDialog *dialog) {
+                                    [&](QDialog *dialog) {
                                         QAbstractButton *pdf = pdfButton(dialog);
                                         if (!pdf)
                                             return;
@@ -445,7 +445,7 @@ void TestCalculationSheet::nothing_to_print_on_the_update_page()
             print->setEnabled(true);
             print->trigger();
         },
-        [](QPrintPreviewDialog *) {});
+        [](QDialog *) {});
     QVERIFY(!opened);
     gui.menue()->stp_Gesamt()->selectPage(Tf_Menue::PageUrlaub);
     QVERIFY(print->isEnabled());
@@ -515,7 +515,7 @@ void TestCalculationSheet::printing_finishes_the_input_first()
             else
                 gui.click(button);
         },
-        [&](QPrintPreviewDialog *dialog) {
+        [&](QDialog *dialog) {
             if (QAbstractButton *pdf = pdfButton(dialog))
                 pdf->click();
         });
@@ -548,7 +548,7 @@ void TestCalculationSheet::vacation_with_a_zero_input_is_not_printed()
     gui.typeInto(QStringLiteral("le_U_IstTage_MA"), QStringLiteral("0"));
     const bool opened = withPreview(
         [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier); },
-        [](QPrintPreviewDialog *) {});
+        [](QDialog *) {});
     QVERIFY(!opened);
     auto *field = gui.find<QLineEdit>(QStringLiteral("le_U_IstTage_MA"));
     QCOMPARE(field->property("background").value<QColor>(), QColor(255, 205, 155));

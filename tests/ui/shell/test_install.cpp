@@ -9,6 +9,7 @@
 #include "ui/shell/menue_f.h"
 #include "widgets/statusbar.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -149,6 +150,10 @@ void TestInstall::install_puts_nothing_else_into_the_prefix()
     found.sort();
     QStringList expected{kProgram, kHelpFile, kVideo,     kEntry,     kMetainfo, kIcon48,
                          kIconSvg, kManPage,  kChangelog, kCopyright, kMimeType};
+    // and every module the build made, in the program's library folder
+    const QDir modules(QStringLiteral(TARVOLO_MODULE_DIR));
+    for (const QString &name : modules.entryList(QDir::Files))
+        expected << QStringLiteral(TARVOLO_INSTALL_MODULE_DIR "/") + name;
     expected.sort();
     QCOMPARE(found, expected);
 }
