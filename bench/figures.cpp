@@ -32,7 +32,7 @@ void report(const char *name, double value, double budget, const char *unit, con
 {
     const char *verdict = value < 0 ? "not measured" : (value <= budget ? "ok" : "OVER BUDGET");
     const QString limit = QStringLiteral("(budget %1 %2)").arg(budget).arg(QLatin1String(unit));
-    std::printf("%-13s %7.2f %-3s  %-17s %s%s%s\n", name, value, unit, qPrintable(limit), verdict,
+    std::printf("%-15s %7.2f %-3s  %-17s %s%s%s\n", name, value, unit, qPrintable(limit), verdict,
                 note.isEmpty() ? "" : "  ", qPrintable(note));
     std::fflush(stdout);
 }
