@@ -3,7 +3,9 @@
 #include "core/settings.h"
 #include "support/testsettings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
 
@@ -17,6 +19,11 @@ StartupSettings benchSettings()
     s.now = StartupSettings().now;
     s.helpVideo = StartupSettings().helpVideo;
     return s;
+}
+
+void removeDocumentFolder(const StartupSettings &settings)
+{
+    QDir(QFileInfo(settings.recoveryFolder).path()).removeRecursively();
 }
 
 double median(QList<double> values)

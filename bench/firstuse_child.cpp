@@ -8,9 +8,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QMetaMethod>
 #include <QSet>
 #include <QTabBar>
@@ -162,7 +160,6 @@ void runFirstUseChild(int argc, char *argv[], const QString &key)
     });
     StartupSettings settings = benchSettings();
     settings.startUpdateCheck = true; // as the program starts; it ends at the closed port
-    const QString documents = QFileInfo(settings.recoveryFolder).path();
     PaintWatch paints;
     FrameWatch frames;
     app.installEventFilter(&paints);
@@ -247,7 +244,7 @@ void runFirstUseChild(int argc, char *argv[], const QString &key)
     const auto finish = [&](double ms) {
         std::printf("first_use_ms=%.3f\n", ms);
         std::fflush(nullptr);
-        QDir(documents).removeRecursively(); // quick_exit runs no destructors
+        removeDocumentFolder(settings);
         std::quick_exit(ms < 0 ? 1 : 0);
     };
     int current = 0;

@@ -1,5 +1,6 @@
 // `make bench`: how fast and how light the real program is, offscreen, against its budgets.
 // It reports; it never fails on a figure.
+#include "core/settings.h"
 #include "document_figures.h"
 #include "figures.h"
 #include "firstuse_child.h"
@@ -190,6 +191,7 @@ int main(int argc, char *argv[])
     bench::report("open", bench::median(d.open), kDocumentBudgetMs, "ms", employees);
     bench::report("peak memory", bench::median(children.peakMiB), kMemoryBudgetMiB, "MiB");
     data.remove(); // quick_exit runs no destructors
+    bench::removeDocumentFolder(bench::benchSettings());
     std::fflush(nullptr);
     // the windows go with the process, as in the program
     std::quick_exit(0);
