@@ -128,6 +128,12 @@ int main(int argc, char *argv[])
     }
     const int pairs = option(argc, argv, "--pairs", kStartupPairs);
     const int firstUseRuns = option(argc, argv, "--runs", kFirstUseRuns);
+    // another build of the program for the start-up beside the floor (a before and after)
+    QString program = QStringLiteral(TARVOLO_EXECUTABLE);
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--program") == 0)
+            program = QString::fromLocal8Bit(argv[i + 1]);
+    }
     // before any thread exists; every program started from here on inherits it
     const QString network = bench::isolateNetwork();
 
@@ -137,9 +143,14 @@ int main(int argc, char *argv[])
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     const QString self = QCoreApplication::applicationFilePath();
-    std::printf("Tarvolo (%s), platform %s\n", TARVOLO_EXECUTABLE,
+    std::printf("Tarvolo (%s), platform %s\n", qPrintable(program),
                 qPrintable(QGuiApplication::platformName()));
-    bench::reportStartupPairs(bench::measureStartupPairs(pairs), network);
+    bench::reportStartupPairs(bench::measureStartupPairs(program, pairs), network);
+    if (std::any_of(argv + 1, argv + argc,
+                    [](const char *a) { return std::strcmp(a, "--start-only") == 0; })) {
+        std::fflush(nullptr);
+        std::quick_exit(0);
+    }
 
     std::printf("first uses, each in a fresh process from the click or key until shown and "
                 "painted with the event loop idle; medians of %d:\n",

@@ -94,9 +94,8 @@ QString ratioLine(const char *name, double tarvolo, double floor, const char *un
 
 } // namespace
 
-StartupPairs measureStartupPairs(int pairs)
+StartupPairs measureStartupPairs(const QString &tarvolo, int pairs)
 {
-    const QString tarvolo = QStringLiteral(TARVOLO_EXECUTABLE);
     const QString floor = QStringLiteral(TARVOLO_FLOOR_EXECUTABLE);
     StartupPairs figures;
     for (int i = 0; i < pairs + 1; ++i) {

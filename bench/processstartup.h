@@ -24,9 +24,10 @@ struct StartupPairs
     ProcessStartups floor;
 };
 
-// Starts the real program and the floor `pairs` times each, interleaved (after one pair to warm
-// the caches), each with fresh XDG config, state and cache folders and the idle probe preloaded.
-StartupPairs measureStartupPairs(int pairs);
+// Starts the program (the one built beside the bench, or another build of it) and the floor
+// `pairs` times each, interleaved (after one pair to warm the caches), each with fresh XDG
+// config, state and cache folders and the idle probe preloaded.
+StartupPairs measureStartupPairs(const QString &program, int pairs);
 
 // Prints the medians, the ratios Tarvolo/floor against their budget, and the biggest shared
 // objects that Tarvolo maps and the floor does not.
