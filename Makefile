@@ -30,9 +30,11 @@ SOAK_ROUNDS ?= 200
 soak: build
 	@scripts/soak.sh $(BUILD) $(SOAK_ROUNDS) $(JOBS)
 
+# BENCH_ARGS: e.g. "--pairs 100 --runs 15" (start-up pairs beside the floor, runs of each first
+# use), "--program OTHER/tarvolo" (the start-up of another build), "--start-only"
 bench: configure
 	@cmake --build $(BUILD) -j$(JOBS) --target tarvolo_bench
-	@$(BUILD)/bench/tarvolo_bench
+	@$(BUILD)/bench/tarvolo_bench $(BENCH_ARGS)
 
 screenshots: build
 	@cmake --build $(BUILD) -j$(JOBS) --target screenshots

@@ -3,7 +3,9 @@
 #include "core/settings.h"
 #include "support/testsettings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
 
@@ -19,6 +21,11 @@ StartupSettings benchSettings()
     return s;
 }
 
+void removeDocumentFolder(const StartupSettings &settings)
+{
+    QDir(QFileInfo(settings.recoveryFolder).path()).removeRecursively();
+}
+
 double median(QList<double> values)
 {
     if (values.isEmpty())
@@ -32,7 +39,7 @@ void report(const char *name, double value, double budget, const char *unit, con
 {
     const char *verdict = value < 0 ? "not measured" : (value <= budget ? "ok" : "OVER BUDGET");
     const QString limit = QStringLiteral("(budget %1 %2)").arg(budget).arg(QLatin1String(unit));
-    std::printf("%-13s %7.2f %-3s  %-17s %s%s%s\n", name, value, unit, qPrintable(limit), verdict,
+    std::printf("%-15s %7.2f %-3s  %-17s %s%s%s\n", name, value, unit, qPrintable(limit), verdict,
                 note.isEmpty() ? "" : "  ", qPrintable(note));
     std::fflush(stdout);
 }

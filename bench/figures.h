@@ -11,6 +11,10 @@ namespace bench {
 // check and the mail host pointed at a closed loopback port) with the real clock.
 StartupSettings benchSettings();
 
+// Removes the folder that the settings keep recovery copies and recent files in; the process
+// leaves by quick_exit, which runs no destructor that would.
+void removeDocumentFolder(const StartupSettings &settings);
+
 double median(QList<double> values);
 
 // One line of the report: name, figure, budget, verdict, and what else the figure needs said.

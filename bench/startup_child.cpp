@@ -53,6 +53,7 @@ void runStartupChild(int argc, char *argv[])
         std::fprintf(stderr, "the update check did not end\n");
     std::printf("startup_ms=%.3f peak_kib=%ld\n", ms, peakResidentKiB());
     std::fflush(nullptr);
+    removeDocumentFolder(settings);
     std::quick_exit(0);
 }
 

@@ -2,13 +2,89 @@
 
 #include "widgets/look.h"
 
+#include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QWidget>
 
 namespace look {
 
 namespace {
 constexpr int kIconSize = 16;
+
+// The style's picture, asked for when it is first needed.
+class StyleIconEngine : public QIconEngine
+{
+public:
+    StyleIconEngine(QStyle::StandardPixmap which, const QStyle *style, const QWidget *widget)
+        : m_which(which), m_style(const_cast<QStyle *>(style)),
+          m_widget(const_cast<QWidget *>(widget))
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("tarvolo-style"); }
+    QIconEngine *clone() const override { return new StyleIconEngine(m_which, m_style, m_widget); }
+
+private:
+    const QIcon &icon()
+    {
+        if (m_icon.isNull()) {
+            // the style may have been replaced since: then the application's current one
+            const QStyle *style = m_style ? m_style.data() : QApplication::style();
+            m_icon = style->standardIcon(m_which, nullptr, m_widget);
+        }
+        return m_icon;
+    }
+
+    QStyle::StandardPixmap m_which;
+    QPointer<QStyle> m_style;   // held as const: never changed through it
+    QPointer<QWidget> m_widget; // the one it is for, if any: its direction counts
+    QIcon m_icon;
+};
+
+// The platform's style unchanged, but for when its pictures are read.
+class DeferredIconStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        if (option) // passed for this moment only
+            return QProxyStyle::standardIcon(which, option, widget);
+        return QIcon(new StyleIconEngine(which, baseStyle(), widget));
+    }
+};
 
 QPixmap emptyPicture()
 {
@@ -105,4 +181,48 @@ QIcon plusIcon()
     return QIcon(pm);
 }
 
+namespace {
+// The digits of a number's bytes in memory order, low nibble first: how QPixmap::load writes
+// the numbers of its cache keys.
+template <typename T> QString keyDigits(T value)
+{
+    static const char digits[] = "0123456789abcdef";
+    QString text;
+    const auto *byte = reinterpret_cast<const unsigned char *>(&value);
+    for (size_t i = 0; i < sizeof(T); ++i) {
+        text += QLatin1Char(digits[byte[i] & 0xf]);
+        text += QLatin1Char(digits[byte[i] >> 4]);
+    }
+    return text;
+}
+} // namespace
+
+void preloadPngPixmap(const QString &file)
+{
+    const QFileInfo info(file);
+    if (!info.exists())
+        return;
+    // the file, its time, its size and the pixmap kind (0: a pixmap, not a bitmap)
+    const QString key = QStringLiteral("qt_pixmap") + info.absoluteFilePath() +
+                        keyDigits<uint>(uint(info.lastModified().toSecsSinceEpoch())) +
+                        keyDigits<quint64>(quint64(info.size())) + keyDigits<uint>(0);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return;
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false); // PNG is built in: no plugin asked
+    const QImage picture = reader.read();
+    if (!picture.isNull())
+        QPixmapCache::insert(key, QPixmap::fromImage(picture));
+}
+
+void deferStyleIcons()
+{
+    if (qobject_cast<DeferredIconStyle *>(QApplication::style()))
+        return;
+    QApplication::setStyle(new DeferredIconStyle);
+}
+
 } // namespace look
+
+#include "icons.moc"

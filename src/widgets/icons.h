@@ -15,4 +15,17 @@ QIcon holidayCalendarIcon();
 // A green plus sign.
 QIcon plusIcon();
 
+// Makes the application's style hand out its own pictures (QStyle::standardIcon) as icons that
+// fetch them when first drawn. The style reads them as image files of unnamed format, which
+// loads every image plugin to probe them: the menu bar asks for one in its constructor, the
+// pages for theirs, and the start should not pay for pictures that no window draws yet. The look
+// stays the style's. Called before the first window is made; calling it again does nothing.
+void deferStyleIcons();
+
+// Reads a PNG file (or resource) as PNG by name and puts it into QPixmapCache under the key that
+// QPixmap::load looks for first, so that a style drawing it from that file finds it there
+// instead of probing every image plugin for the file's format. Should Qt ever name its entries
+// otherwise, the style reads the file itself, as it would without this.
+void preloadPngPixmap(const QString &file);
+
 } // namespace look

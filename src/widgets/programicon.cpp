@@ -1,5 +1,8 @@
 #include "widgets/programicon.h"
 
+#include <QImageReader>
+#include <QPixmap>
+
 // Outside any namespace, as Q_INIT_RESOURCE needs.
 static void initProgramIconResource()
 {
@@ -11,5 +14,9 @@ QIcon programIcon()
 {
     static const bool initialised = (initProgramIconResource(), true);
     Q_UNUSED(initialised);
-    return QIcon(QStringLiteral(":/tarvolo/tarvolo.png"));
+    // named as PNG (built into Qt): a picture of unnamed format is probed by every image plugin,
+    // which loads them all at start
+    QImageReader reader(QStringLiteral(":/tarvolo/tarvolo.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }

@@ -1,5 +1,6 @@
 #include "widgets/sectionbox.h"
 
+#include "widgets/icons.h"
 #include "widgets/look.h"
 
 #include <QMouseEvent>
@@ -77,6 +78,13 @@ void SectionBox::mousePressEvent(QMouseEvent *event)
 
 void SectionBox::paintEvent(QPaintEvent *)
 {
+    // Fusion draws the frame from this picture, read by file name: read here as PNG, it loads no
+    // image plugin at start (other styles never ask for it)
+    static const bool framePreloaded =
+        (look::preloadPngPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/"
+                                               "fusion_groupbox.png")),
+         true);
+    Q_UNUSED(framePreloaded);
     QStylePainter painter(this);
     QStyleOptionGroupBox option;
     initStyleOption(&option);

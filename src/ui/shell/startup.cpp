@@ -10,6 +10,7 @@
 #include "ui/shell/menue_f.h"
 #include "ui/update/update_fr.h"
 #include "ui/update/uselcomp.h"
+#include "widgets/icons.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -37,6 +38,7 @@ void Startup::create()
     // an update that a kill interrupted is finished, and what it left staged goes
     updateinstall::finishInterrupted(QFileInfo(m_settings.programFile).absolutePath());
     useGermanLanguage();
+    look::deferStyleIcons();
     m_menue = std::make_unique<Tf_Menue>(m_settings);
     m_menue->setUpdateCheckStarter([this] { startUpdateCheck(); });
     m_menue->FormCreate();
