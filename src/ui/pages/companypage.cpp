@@ -203,7 +203,8 @@ SectionBox *CompanyPage::addSection(const QString &name)
     box->setChecked(true);
     box->open(0);
     // clicked, not toggled: only the user's clicks
-    onEvent(box, &QGroupBox::clicked, this, [box] {
+    onEvent(box, &QGroupBox::clicked, this, [this, box] {
+        m_content.reset();
         if (box->isChecked())
             box->open(0);
         else
@@ -398,6 +399,7 @@ void CompanyPage::setEmployees(const QList<CompanyEmployee> &employees)
 
 void CompanyPage::Betriebsstundensatz()
 {
+    m_content.reset();
     calc::CompanyInputs in;
     for (const CompanyEmployee &e : std::as_const(m_employees))
         in.employees.push_back(e.figures);
@@ -492,7 +494,11 @@ PageContent CompanyPage::content() const
 {
     if (!isBuilt())
         return m_pending;
-    PageContent c;
+    // asked for at every page change and by the document after each input; made again only
+    // after a change, each of which recomputes the page
+    if (m_content)
+        return *m_content;
+    PageContent &c = m_content.emplace();
     c.page = QStringLiteral("betrieb");
     for (NumberEdit *e : inputs())
         c.inputs.append({e->objectName(), companyfields::field(e->objectName()).label,

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QWidget>
+#include <optional>
 
 class CostLines;
 class EmployeeTable;
@@ -111,7 +112,8 @@ private:
     void chainTabOrder();
 
     InputCheck &m_check;
-    PageContent m_pending; // the content while the page is not built
+    PageContent m_pending;                        // the content while the page is not built
+    mutable std::optional<PageContent> m_content; // the built page's, until the next change
     QScrollArea *m_scroll = nullptr;
     QVBoxLayout *m_layout = nullptr;
     QList<SectionBox *> m_sections;
