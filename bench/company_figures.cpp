@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <cstdio>
+#include <memory>
 
 namespace bench {
 
@@ -27,19 +28,15 @@ double elapsedMs(const QElapsedTimer &clock)
 
 CompanyFigures measureCompanyFigures(Tf_Menue *menue, int keystrokes, int rounds)
 {
-    // each switch to the page works the employees out from their pages' inputs, as a document
-    // hands them over
+    // each switch to the page hands the employees over from their pages' inputs, as a document
+    // does, through the program's own cache
     const DocumentTemplates templates = testsupport::documentTemplates();
     QList<Employee> staff;
     for (int i = 0; i < kCompanyEmployees; ++i)
         staff << testsupport::filledEmployee(templates, QStringLiteral("Mitarbeiter %1").arg(i + 1),
                                              i);
-    menue->setCompanyEmployeesSource([staff] {
-        QList<CompanyEmployee> list;
-        for (const Employee &e : staff)
-            list << companyEmployee(e.name, e.downtime, e.hourly);
-        return list;
-    });
+    menue->setCompanyEmployeesSource(
+        [staff, kept = std::make_shared<CompanyEmployees>()] { return kept->of(staff); });
 
     TabPager *pager = menue->stp_Gesamt();
     CompanyPage *page = menue->stp_Betrieb();

@@ -58,3 +58,26 @@ CompanyEmployee companyEmployee(const QString &name, const PageContent &downtime
     e.verrechnungssatz = wage > 0 ? calc::asShown(calc::Verrechnungssatz(wage, rows), 2) : 0;
     return e;
 }
+
+QList<CompanyEmployee> CompanyEmployees::of(const QList<Employee> &employees)
+{
+    QList<Kept> kept;
+    kept.reserve(employees.size());
+    QList<CompanyEmployee> rows;
+    rows.reserve(employees.size());
+    for (qsizetype i = 0; i < employees.size(); ++i) {
+        const Employee &e = employees.at(i);
+        // an employee keeps the place in the list, mostly
+        const auto same = [&e](const Kept &k) {
+            return k.name == e.name && k.downtime == e.downtime && k.hourly == e.hourly;
+        };
+        if (i < m_kept.size() && same(m_kept.at(i)))
+            kept.append(m_kept.at(i));
+        else
+            kept.append(
+                {e.name, e.downtime, e.hourly, companyEmployee(e.name, e.downtime, e.hourly)});
+        rows.append(kept.last().row);
+    }
+    m_kept = std::move(kept);
+    return rows;
+}

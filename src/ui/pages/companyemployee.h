@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/companyrate.h"
+#include "core/employee.h"
 #include "core/pagecontent.h"
 
 #include <QList>
@@ -21,3 +22,21 @@ struct CompanyEmployee
 // From the saved inputs of the pages "Ausfallfaktoren" and "Stundenlohnberechnung".
 CompanyEmployee companyEmployee(const QString &name, const PageContent &downtime,
                                 const PageContent &hourly);
+
+// The company page's rows of a document's employees, kept from one entry of the page to the
+// next: an employee is worked out again only when the name or an input of the two pages changed.
+class CompanyEmployees
+{
+public:
+    QList<CompanyEmployee> of(const QList<Employee> &employees);
+
+private:
+    struct Kept
+    {
+        QString name;
+        PageContent downtime;
+        PageContent hourly;
+        CompanyEmployee row;
+    };
+    QList<Kept> m_kept;
+};

@@ -2,6 +2,7 @@
 
 #include "calc/numbers.h"
 #include "ui/pages/checklimits.h"
+#include "ui/pages/companyfields.h"
 #include "ui/pages/costlines.h"
 #include "ui/pages/employeetable.h"
 #include "ui/pages/ratebar.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -54,13 +56,78 @@ QLabel *hintLabel(const QString &name)
     return label;
 }
 
+// A field's value once its text was set into it as typed and left.
+double typedValue(const QString &text, bool money)
+{
+    return calc::f_Zahl(calc::shownText(text.toStdString(), 2,
+                                        money ? calc::FieldKind::Money : calc::FieldKind::Decimal));
+}
+
+// The page's inputs as a page built from the content would read them from its fields.
+calc::CompanyInputs inputsOf(const PageContent &c)
+{
+    const auto number = [&c](const char *name) {
+        const QString key = QString::fromLatin1(name);
+        const ContentItem *item = c.find(key);
+        return item ? typedValue(item->value, companyfields::field(key).money) : 0.0;
+    };
+    calc::CompanyInputs in;
+    in.unternehmerStunden = number("le_BTR_Inhaberstunden");
+    in.sozialversicherung = number("le_BTR_Sozialversicherung");
+    in.umlageU1 = number("le_BTR_U1");
+    in.umlageU2 = number("le_BTR_U2");
+    in.umlageU3 = number("le_BTR_U3");
+    in.berufsgenossenschaft = number("le_BTR_Berufsgenossenschaft");
+    in.urlaubsWeihnachtsgeld = number("le_BTR_Urlaubsgeld");
+    in.vermoegenswirksam = number("le_BTR_VL");
+    in.altersversorgung = number("le_BTR_Altersversorgung");
+    in.unternehmerlohn = number("le_BTR_Unternehmerlohn");
+    in.wagnisGewinn = number("le_BTR_Wagnis");
+    in.kleinunternehmer =
+        c.value(QString::fromUtf16(companyfields::kKleinunternehmerName)) == QLatin1String("1");
+    for (const ContentItems &row : c.rows) {
+        for (const ContentItem &item : row) {
+            if (item.name == QLatin1String("Betrag"))
+                in.gemeinkosten.push_back(typedValue(item.value, true));
+        }
+    }
+    return in;
+}
+
 } // namespace
 
-CompanyPage::CompanyPage(InputCheck &check, QWidget *parent) : QWidget(parent), m_check(check)
+CompanyPage::CompanyPage(InputCheck &check, QWidget *parent)
+    : QWidget(parent), m_check(check), m_pending(companyfields::startContent())
 {
     setObjectName(QStringLiteral("stp_Betrieb"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    m_rate = calc::Betriebsstundensatz(inputsOf(m_pending));
+}
+
+void CompanyPage::showEvent(QShowEvent *event)
+{
+    ensureBuilt();
+    QWidget::showEvent(event);
+}
+
+void CompanyPage::ensureBuilt()
+{
+    if (isBuilt())
+        return;
+    ErrorReport::guarded([this] {
+        build();
+        // the content kept so far, as if typed; the fresh page needs nothing more
+        if (m_pending == companyfields::startContent())
+            Betriebsstundensatz();
+        else
+            restore(m_pending);
+        m_pending = PageContent();
+    });
+}
+
+void CompanyPage::build()
+{
     m_scroll = new QScrollArea;
     m_scroll->setObjectName(QStringLiteral("sa_Betrieb"));
     m_scroll->setWidgetResizable(true);
@@ -68,7 +135,7 @@ CompanyPage::CompanyPage(InputCheck &check, QWidget *parent) : QWidget(parent), 
     // Tab goes to the fields; the page follows the focus and the wheel
     m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    outer->addWidget(m_scroll);
+    layout()->addWidget(m_scroll);
     auto *inner = new QWidget;
     m_layout = new QVBoxLayout(inner);
     m_layout->setContentsMargins(4, 4, 4, 4);
@@ -97,6 +164,7 @@ CompanyPage::CompanyPage(InputCheck &check, QWidget *parent) : QWidget(parent), 
     connect(m_table, &EmployeeTable::switchRequested, this, &CompanyPage::employeeRequested);
     onEvent(m_zwischenablage, &QToolButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(m_netto->text()); });
+    connect(m_drucken, &QToolButton::clicked, this, &CompanyPage::printRequested);
 
     // a field that takes the focus is scrolled into view, also when Tab reaches it
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
@@ -105,7 +173,8 @@ CompanyPage::CompanyPage(InputCheck &check, QWidget *parent) : QWidget(parent), 
     });
     chainTabOrder();
     accessibility::nameControlsIn(this);
-    Betriebsstundensatz();
+    // shown at once when the page is built while it is being shown
+    m_scroll->setVisible(true);
 }
 
 // Tab goes through the inputs from top to bottom, the cost lines name by amount; results take
@@ -122,14 +191,20 @@ void CompanyPage::chainTabOrder()
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-SectionBox *CompanyPage::addSection(const QString &name, const QString &caption)
+SectionBox *CompanyPage::addSection(const QString &name)
 {
+    QString caption;
+    for (const CompanySection &section : companyfields::sections()) {
+        if (section.name == name)
+            caption = section.caption;
+    }
     auto *box = new SectionBox(name, caption, true);
     box->setToolTip(QStringLiteral("Abschnitt auf- und zuklappen"));
     box->setChecked(true);
     box->open(0);
     // clicked, not toggled: only the user's clicks
-    onEvent(box, &QGroupBox::clicked, this, [box] {
+    onEvent(box, &QGroupBox::clicked, this, [this, box] {
+        m_content.reset();
         if (box->isChecked())
             box->open(0);
         else
@@ -141,18 +216,19 @@ SectionBox *CompanyPage::addSection(const QString &name, const QString &caption)
 }
 
 NumberEdit *CompanyPage::addField(QGridLayout *grid, int row, int column, const QString &name,
-                                  const QString &label, bool money, bool result,
-                                  const QString &hint)
+                                  bool result)
 {
-    auto *field = new NumberEdit(name, 2, money ? calc::FieldKind::Money : calc::FieldKind::Decimal,
-                                 result ? NumberEdit::Role::Result : NumberEdit::Role::Input);
+    const CompanyField &f = companyfields::field(name);
+    auto *field =
+        new NumberEdit(name, 2, f.money ? calc::FieldKind::Money : calc::FieldKind::Decimal,
+                       result ? NumberEdit::Role::Result : NumberEdit::Role::Input);
     field->setTextColor(look::navy);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (!hint.isEmpty())
-        field->setToolTip(hint);
+    if (!f.hint.isEmpty())
+        field->setToolTip(f.hint);
     if (result)
         field->setFocusPolicy(Qt::ClickFocus);
-    auto *caption = new QLabel(label);
+    auto *caption = new QLabel(f.label);
     caption->setObjectName(QStringLiteral("l_") + name.mid(3));
     look::setTextColor(caption, look::navy);
     caption->setBuddy(field);
@@ -165,8 +241,7 @@ NumberEdit *CompanyPage::addField(QGridLayout *grid, int row, int column, const 
 
 void CompanyPage::buildMitarbeiter()
 {
-    SectionBox *box =
-        addSection(QStringLiteral("gb_BTR_Mitarbeiter"), QStringLiteral("Produktive Mitarbeiter"));
+    SectionBox *box = addSection(QStringLiteral("gb_BTR_Mitarbeiter"));
     auto *layout = new QVBoxLayout(box->content());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -177,11 +252,7 @@ void CompanyPage::buildMitarbeiter()
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
-    m_inhaberstunden =
-        addField(grid, 0, 0, QStringLiteral("le_BTR_Inhaberstunden"),
-                 QStringLiteral("verrechenbare Stunden des Inhabers pro Jahr"), false, false,
-                 QStringLiteral("Wie viele Stunden im Jahr stellt der Inhaber selbst Kunden in "
-                                "Rechnung?"));
+    m_inhaberstunden = addField(grid, 0, 0, QStringLiteral("le_BTR_Inhaberstunden"), false);
     m_checks.append({m_inhaberstunden, checklimits::ownerHours});
     m_kostendeckung = hintLabel(QStringLiteral("l_BTR_Kostendeckung"));
     layout->addWidget(m_kostendeckung);
@@ -190,39 +261,23 @@ void CompanyPage::buildMitarbeiter()
 
 void CompanyPage::buildLohnnebenkosten()
 {
-    SectionBox *box =
-        addSection(QStringLiteral("gb_BTR_Lohnnebenkosten"), QStringLiteral("Lohnnebenkosten"));
+    SectionBox *box = addSection(QStringLiteral("gb_BTR_Lohnnebenkosten"));
     QGridLayout *grid = fieldGrid(box->content());
-    const QString share = QStringLiteral("in % der Lohnsumme");
-    m_sozialversicherung = addField(
-        grid, 0, 0, QStringLiteral("le_BTR_Sozialversicherung"),
-        QStringLiteral("Sozialversicherung (Arbeitgeberanteil) in %"), false, false,
-        QStringLiteral("Kranken-, Renten-, Arbeitslosen- und Pflegeversicherung, ") + share);
-    m_bg = addField(grid, 0, 1, QStringLiteral("le_BTR_Berufsgenossenschaft"),
-                    QStringLiteral("Berufsgenossenschaft in %"), false, false, share);
-    m_u1 = addField(grid, 2, 0, QStringLiteral("le_BTR_U1"), QStringLiteral("Umlage U1 in %"),
-                    false, false, QStringLiteral("Entgeltfortzahlung bei Krankheit, ") + share);
-    m_u2 = addField(grid, 2, 1, QStringLiteral("le_BTR_U2"), QStringLiteral("Umlage U2 in %"),
-                    false, false, QStringLiteral("Mutterschaft, ") + share);
-    m_u3 = addField(grid, 4, 0, QStringLiteral("le_BTR_U3"), QStringLiteral("Umlage U3 in %"),
-                    false, false, QStringLiteral("Insolvenzgeld, ") + share);
-    const QString perYear = QStringLiteral("€ pro Jahr, für alle Mitarbeiter zusammen");
-    m_urlaubsgeld =
-        addField(grid, 6, 0, QStringLiteral("le_BTR_Urlaubsgeld"),
-                 QStringLiteral("Urlaubs- und Weihnachtsgeld pro Jahr"), true, false, perYear);
-    m_vl = addField(grid, 6, 1, QStringLiteral("le_BTR_VL"),
-                    QStringLiteral("vermögenswirksame Leistungen pro Jahr"), true, false, perYear);
-    m_altersversorgung =
-        addField(grid, 8, 0, QStringLiteral("le_BTR_Altersversorgung"),
-                 QStringLiteral("betriebliche Altersversorgung pro Jahr"), true, false, perYear);
+    m_sozialversicherung = addField(grid, 0, 0, QStringLiteral("le_BTR_Sozialversicherung"), false);
+    m_bg = addField(grid, 0, 1, QStringLiteral("le_BTR_Berufsgenossenschaft"), false);
+    m_u1 = addField(grid, 2, 0, QStringLiteral("le_BTR_U1"), false);
+    m_u2 = addField(grid, 2, 1, QStringLiteral("le_BTR_U2"), false);
+    m_u3 = addField(grid, 4, 0, QStringLiteral("le_BTR_U3"), false);
+    m_urlaubsgeld = addField(grid, 6, 0, QStringLiteral("le_BTR_Urlaubsgeld"), false);
+    m_vl = addField(grid, 6, 1, QStringLiteral("le_BTR_VL"), false);
+    m_altersversorgung = addField(grid, 8, 0, QStringLiteral("le_BTR_Altersversorgung"), false);
     for (NumberEdit *e : {m_sozialversicherung, m_bg, m_u1, m_u2, m_u3})
         m_checks.append({e, checklimits::employerShare});
 }
 
 void CompanyPage::buildGemeinkosten()
 {
-    SectionBox *box =
-        addSection(QStringLiteral("gb_BTR_Gemeinkosten"), QStringLiteral("Gemeinkosten pro Jahr"));
+    SectionBox *box = addSection(QStringLiteral("gb_BTR_Gemeinkosten"));
     auto *layout = new QVBoxLayout(box->content());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -240,22 +295,17 @@ void CompanyPage::buildGemeinkosten()
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
-    m_unternehmerlohn =
-        addField(grid, 0, 0, QStringLiteral("le_BTR_Unternehmerlohn"),
-                 QStringLiteral("kalkulatorischer Unternehmerlohn pro Jahr"), true, false,
-                 QStringLiteral("Was der Inhaber für seine Arbeit als Gehalt ansetzt, € pro Jahr"));
+    m_unternehmerlohn = addField(grid, 0, 0, QStringLiteral("le_BTR_Unternehmerlohn"), false);
 }
 
 void CompanyPage::buildGewinn()
 {
-    SectionBox *box =
-        addSection(QStringLiteral("gb_BTR_Gewinn"), QStringLiteral("Wagnis und Gewinn"));
+    SectionBox *box = addSection(QStringLiteral("gb_BTR_Gewinn"));
     QGridLayout *grid = fieldGrid(box->content());
-    m_wagnis = addField(grid, 0, 0, QStringLiteral("le_BTR_Wagnis"),
-                        QStringLiteral("Wagnis und Gewinn in % der Selbstkosten"), false, false);
+    m_wagnis = addField(grid, 0, 0, QStringLiteral("le_BTR_Wagnis"), false);
     m_checks.append({m_wagnis, checklimits::companyProfit});
-    m_kleinunternehmer = new QCheckBox(QStringLiteral("Kleinunternehmer (§ 19 UStG)"));
-    m_kleinunternehmer->setObjectName(QStringLiteral("cb_BTR_Kleinunternehmer"));
+    m_kleinunternehmer = new QCheckBox(QString::fromUtf16(companyfields::kKleinunternehmerText));
+    m_kleinunternehmer->setObjectName(QString::fromUtf16(companyfields::kKleinunternehmerName));
     m_kleinunternehmer->setToolTip(QStringLiteral("Ohne Umsatzsteuer rechnen"));
     look::setTextColor(m_kleinunternehmer, look::navy);
     grid->addWidget(m_kleinunternehmer, 1, 1);
@@ -263,56 +313,21 @@ void CompanyPage::buildGewinn()
 
 void CompanyPage::buildErgebnis()
 {
-    SectionBox *box = addSection(QStringLiteral("gb_BTR_Ergebnis"), QStringLiteral("Ergebnis"));
+    SectionBox *box = addSection(QStringLiteral("gb_BTR_Ergebnis"));
     auto *layout = new QVBoxLayout(box->content());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     auto *gridHolder = new QWidget;
     QGridLayout *grid = fieldGrid(gridHolder);
     layout->addWidget(gridHolder);
-    m_lohnsumme = addField(grid, 0, 0, QStringLiteral("le_BTR_Lohnsumme"),
-                           QStringLiteral("Lohnsumme pro Jahr"), true, true,
-                           QStringLiteral("Summe der Bruttolöhne × 12"));
-    m_lnkProzent = addField(grid, 0, 1, QStringLiteral("le_BTR_Lohnnebenkosten_Prozent"),
-                            QStringLiteral("Lohnnebenkosten in %"), false, true,
-                            QStringLiteral("Sozialversicherung + U1 + U2 + U3 + "
-                                           "Berufsgenossenschaft"));
-    m_bezahlt = addField(grid, 2, 0, QStringLiteral("le_BTR_bezahlte_Stunden"),
-                         QStringLiteral("bezahlte Stunden pro Jahr"), true, true,
-                         QStringLiteral("Summe der Wochenstunden × 52"));
-    m_verrechenbar = addField(grid, 2, 1, QStringLiteral("le_BTR_verrechenbare_Stunden"),
-                              QStringLiteral("verrechenbare Stunden pro Jahr"), true, true,
-                              QStringLiteral("Summe der verrechenbaren Stunden und die des "
-                                             "Inhabers"));
-    m_mittellohn =
-        addField(grid, 4, 0, QStringLiteral("le_BTR_Mittellohn"), QStringLiteral("Mittellohn"),
-                 true, true, QStringLiteral("Lohnsumme / bezahlte Stunden"));
-    m_lohnnebenkosten =
-        addField(grid, 4, 1, QStringLiteral("le_BTR_Lohnnebenkosten"),
-                 QStringLiteral("Lohnnebenkosten je Stunde"), true, true,
-                 QStringLiteral("(Lohnsumme × (1 + Lohnnebenkosten-%) + tarifliche Leistungen) / "
-                                "verrechenbare Stunden − Mittellohn"));
-    m_gemeinkosten = addField(grid, 6, 0, QStringLiteral("le_BTR_Gemeinkosten"),
-                              QStringLiteral("Gemeinkosten je Stunde"), true, true,
-                              QStringLiteral("(Gemeinkosten + Unternehmerlohn) / verrechenbare "
-                                             "Stunden"));
-    m_zuschlag = addField(grid, 6, 1, QStringLiteral("le_BTR_Gemeinkostenzuschlag"),
-                          QStringLiteral("Gemeinkostenzuschlag in %"), false, true,
-                          QStringLiteral("(Gemeinkosten + Unternehmerlohn) / Lohnkosten × 100"));
-    m_selbstkosten = addField(grid, 8, 0, QStringLiteral("le_BTR_Selbstkosten"),
-                              QStringLiteral("Selbstkosten je Stunde"), true, true,
-                              QStringLiteral("Mittellohn + Lohnnebenkosten + Gemeinkosten"));
-    m_gewinn =
-        addField(grid, 8, 1, QStringLiteral("le_BTR_Gewinn"), QStringLiteral("Gewinn je Stunde"),
-                 true, true, QStringLiteral("Selbstkosten × Wagnis und Gewinn / 100"));
-    m_netto = addField(grid, 10, 0, QStringLiteral("le_BTR_Netto"),
-                       QStringLiteral("Stundenverrechnungssatz netto"), true, true,
-                       QStringLiteral("Selbstkosten + Gewinn"));
-    m_umsatzsteuer = addField(grid, 10, 1, QStringLiteral("le_BTR_Umsatzsteuer"),
-                              QStringLiteral("Umsatzsteuer 19 %"), true, true);
-    m_brutto = addField(grid, 12, 0, QStringLiteral("le_BTR_Brutto"),
-                        QStringLiteral("Stundenverrechnungssatz brutto"), true, true,
-                        QStringLiteral("netto + Umsatzsteuer"));
+    // two a row, in the order of the content value
+    NumberEdit **fields[] = {&m_lohnsumme,    &m_lnkProzent,      &m_bezahlt,      &m_verrechenbar,
+                             &m_mittellohn,   &m_lohnnebenkosten, &m_gemeinkosten, &m_zuschlag,
+                             &m_selbstkosten, &m_gewinn,          &m_netto,        &m_umsatzsteuer,
+                             &m_brutto};
+    const QList<CompanyField> &results = companyfields::results();
+    for (int i = 0; i < results.size(); ++i)
+        *fields[i] = addField(grid, 2 * (i / 2), i % 2, results.at(i).name, true);
 
     m_zwischenablage = new QToolButton;
     m_zwischenablage->setObjectName(QStringLiteral("sb_BTR_Zwischenablage"));
@@ -334,8 +349,9 @@ void CompanyPage::buildErgebnis()
     layout->addWidget(m_hinweis);
 }
 
-QWidget *CompanyPage::firstInput() const
+QWidget *CompanyPage::firstInput()
 {
+    ensureBuilt();
     return m_inhaberstunden;
 }
 
@@ -352,8 +368,7 @@ QList<QPair<QString, NumberEdit *>> CompanyPage::results() const
     for (NumberEdit *e : {m_lohnsumme, m_lnkProzent, m_bezahlt, m_verrechenbar, m_mittellohn,
                           m_lohnnebenkosten, m_gemeinkosten, m_zuschlag, m_selbstkosten, m_gewinn,
                           m_netto, m_umsatzsteuer, m_brutto}) {
-        const auto *label = findChild<QLabel *>(QStringLiteral("l_") + e->objectName().mid(3));
-        list.append({label ? label->text() : QString(), e});
+        list.append({companyfields::field(e->objectName()).label, e});
     }
     return list;
 }
@@ -371,15 +386,20 @@ void CompanyPage::checkField(NumberEdit *edit) const
 void CompanyPage::setEmployees(const QList<CompanyEmployee> &employees)
 {
     // entering the page hands the list over each time; mostly nothing has changed
-    if (employees == m_employees && m_table->rowCount() == employees.size())
+    if (employees == m_employees && (!isBuilt() || m_table->rowCount() == employees.size()))
         return;
     m_employees = employees;
+    if (!isBuilt()) {
+        rateFromPending();
+        return;
+    }
     m_table->setEmployees(employees);
     Betriebsstundensatz();
 }
 
 void CompanyPage::Betriebsstundensatz()
 {
+    m_content.reset();
     calc::CompanyInputs in;
     for (const CompanyEmployee &e : std::as_const(m_employees))
         in.employees.push_back(e.figures);
@@ -459,15 +479,30 @@ QStringList CompanyPage::hintLines() const
     return lines;
 }
 
+void CompanyPage::rateFromPending()
+{
+    calc::CompanyInputs in = inputsOf(m_pending);
+    for (const CompanyEmployee &e : std::as_const(m_employees))
+        in.employees.push_back(e.figures);
+    const double before = m_rate.selbstkosten;
+    m_rate = calc::Betriebsstundensatz(in);
+    if (m_rate.selbstkosten != before)
+        Q_EMIT selbstkostenChanged(m_rate.selbstkosten);
+}
+
 PageContent CompanyPage::content() const
 {
-    PageContent c;
+    if (!isBuilt())
+        return m_pending;
+    // asked for at every page change and by the document after each input; made again only
+    // after a change, each of which recomputes the page
+    if (m_content)
+        return *m_content;
+    PageContent &c = m_content.emplace();
     c.page = QStringLiteral("betrieb");
-    for (NumberEdit *e : inputs()) {
-        const auto *label = findChild<QLabel *>(QStringLiteral("l_") + e->objectName().mid(3));
-        c.inputs.append(
-            {e->objectName(), label ? label->text() : QString(), ContentKind::Number, e->text()});
-    }
+    for (NumberEdit *e : inputs())
+        c.inputs.append({e->objectName(), companyfields::field(e->objectName()).label,
+                         ContentKind::Number, e->text()});
     c.inputs.append({m_kleinunternehmer->objectName(), m_kleinunternehmer->text(),
                      ContentKind::Check,
                      m_kleinunternehmer->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
@@ -490,7 +525,7 @@ void CompanyPage::reset()
     }
     m_kleinunternehmer->setChecked(false);
     QList<QPair<QString, QString>> lines;
-    for (const QString &name : CostLines::startNames())
+    for (const QString &name : companyfields::startCostLines())
         lines.append({name, QStringLiteral("0,00")});
     m_costs->setLines(lines);
     for (SectionBox *box : std::as_const(m_sections)) {
@@ -501,6 +536,20 @@ void CompanyPage::reset()
 
 void CompanyPage::restore(const PageContent &content)
 {
+    if (!isBuilt()) {
+        // kept as it came, shown when the page is built; the hint on the hourly page needs the
+        // Selbstkosten now
+        if (content.inputs.isEmpty() && content.rows.isEmpty()) {
+            m_pending = companyfields::startContent();
+        } else {
+            m_pending = content;
+            m_pending.page = QStringLiteral("betrieb");
+            m_pending.results.clear();
+            m_pending.hints.clear();
+        }
+        rateFromPending();
+        return;
+    }
     reset();
     if (content.inputs.isEmpty() && content.rows.isEmpty()) {
         Betriebsstundensatz();

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QWidget>
+#include <optional>
 
 class CostLines;
 class EmployeeTable;
@@ -30,14 +31,21 @@ class CompanyPage : public QWidget
     Q_OBJECT
 
 public:
+    // Light: the inside is built when the page is first shown or its controls are first asked
+    // for, so the start-up does not pay for a page the user may never open.
     explicit CompanyPage(InputCheck &check, QWidget *parent = nullptr);
+
+    // Builds the page's controls now, once, and shows in them the content restored so far.
+    void ensureBuilt();
+    bool isBuilt() const { return m_scroll != nullptr; }
 
     // The document's employees, each worked out from the inputs of their pages.
     void setEmployees(const QList<CompanyEmployee> &employees);
 
     // The page's inputs (cost lines in rows), results and hints as one value, and back: the
     // inputs are set as if typed and left, so every check applies; an empty value gives the
-    // page as it starts.
+    // page as it starts. Before the page is built, the value is kept as it came (its inputs and
+    // lines, without results) and shown once the page is built.
     PageContent content() const;
     void restore(const PageContent &content);
 
@@ -45,18 +53,19 @@ public:
     // The Selbstkosten je Stunde as shown; 0 while there is no rate.
     double selbstkosten() const { return m_rate.selbstkosten; }
 
-    NumberEdit *le_BTR_Inhaberstunden() const { return m_inhaberstunden; }
-    NumberEdit *le_BTR_Wagnis() const { return m_wagnis; }
-    QCheckBox *cb_BTR_Kleinunternehmer() const { return m_kleinunternehmer; }
-    EmployeeTable *tw_BTR_Mitarbeiter() const { return m_table; }
-    CostLines *costLines() const { return m_costs; }
-    RateBar *pb_BTR_Balken() const { return m_bar; }
-    QToolButton *sb_BTR_Zwischenablage() const { return m_zwischenablage; }
-    QToolButton *sb_BTR_Drucken() const { return m_drucken; }
-    QScrollArea *scrollArea() const { return m_scroll; }
+    // The controls, built first if need be.
+    NumberEdit *le_BTR_Inhaberstunden() { return control(&CompanyPage::m_inhaberstunden); }
+    NumberEdit *le_BTR_Wagnis() { return control(&CompanyPage::m_wagnis); }
+    QCheckBox *cb_BTR_Kleinunternehmer() { return control(&CompanyPage::m_kleinunternehmer); }
+    EmployeeTable *tw_BTR_Mitarbeiter() { return control(&CompanyPage::m_table); }
+    CostLines *costLines() { return control(&CompanyPage::m_costs); }
+    RateBar *pb_BTR_Balken() { return control(&CompanyPage::m_bar); }
+    QToolButton *sb_BTR_Zwischenablage() { return control(&CompanyPage::m_zwischenablage); }
+    QToolButton *sb_BTR_Drucken() { return control(&CompanyPage::m_drucken); }
+    QScrollArea *scrollArea() { return control(&CompanyPage::m_scroll); }
 
     // Where the focus goes when the page is entered.
-    QWidget *firstInput() const;
+    QWidget *firstInput();
 
     // Recomputes every result from the fields as shown.
     void Betriebsstundensatz();
@@ -64,20 +73,31 @@ public:
 Q_SIGNALS:
     // The user asked for the pages of the employee at that index of the list.
     void employeeRequested(int index);
+    // Its printer button was clicked.
+    void printRequested();
     // The Selbstkosten je Stunde changed (as shown).
     void selbstkostenChanged(double selbstkosten);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    template <typename T> T *control(T *CompanyPage::*member)
+    {
+        ensureBuilt();
+        return this->*member;
+    }
+
     struct Check
     {
         NumberEdit *edit;
         CheckLimits limits;
     };
 
-    SectionBox *addSection(const QString &name, const QString &caption);
-    NumberEdit *addField(QGridLayout *grid, int row, int column, const QString &name,
-                         const QString &label, bool money, bool result,
-                         const QString &hint = QString());
+    SectionBox *addSection(const QString &name);
+    NumberEdit *addField(QGridLayout *grid, int row, int column, const QString &name, bool result);
+    void build();
+    void rateFromPending();
     void buildMitarbeiter();
     void buildLohnnebenkosten();
     void buildGemeinkosten();
@@ -92,8 +112,10 @@ private:
     void chainTabOrder();
 
     InputCheck &m_check;
-    QScrollArea *m_scroll;
-    QVBoxLayout *m_layout;
+    PageContent m_pending;                        // the content while the page is not built
+    mutable std::optional<PageContent> m_content; // the built page's, until the next change
+    QScrollArea *m_scroll = nullptr;
+    QVBoxLayout *m_layout = nullptr;
     QList<SectionBox *> m_sections;
     QList<Check> m_checks;
     QList<CompanyEmployee> m_employees;

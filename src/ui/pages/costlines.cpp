@@ -1,5 +1,7 @@
 #include "ui/pages/costlines.h"
 
+#include "ui/pages/companyfields.h"
+
 #include "widgets/errorreport.h"
 #include "widgets/look.h"
 #include "widgets/numberedit.h"
@@ -44,18 +46,7 @@ CostLines::CostLines(QWidget *parent) : QWidget(parent)
 
 const QStringList &CostLines::startNames()
 {
-    static const QStringList names{
-        QStringLiteral("Raumkosten"),
-        QStringLiteral("Fahrzeuge"),
-        QStringLiteral("Versicherungen und Beiträge"),
-        QStringLiteral("Gehälter Büro und Verwaltung"),
-        QStringLiteral("Abschreibungen"),
-        QStringLiteral("Zinsen"),
-        QStringLiteral("Werbung und Kommunikation"),
-        QStringLiteral("Beratung"),
-        QStringLiteral("Sonstiges"),
-    };
-    return names;
+    return companyfields::startCostLines();
 }
 
 NumberEdit *CostLines::addLine(const QString &name, const QString &amount)
@@ -163,10 +154,7 @@ QList<ContentItems> CostLines::rows() const
 {
     QList<ContentItems> rows;
     for (const Line &line : m_lines)
-        rows.append({{QStringLiteral("Bezeichnung"), QStringLiteral("Bezeichnung"),
-                      ContentKind::Text, line.name->text()},
-                     {QStringLiteral("Betrag"), QStringLiteral("€ pro Jahr"), ContentKind::Number,
-                      line.amount->text()}});
+        rows.append(companyfields::costRow(line.name->text(), line.amount->text()));
     return rows;
 }
 

@@ -4,9 +4,13 @@
 #include "widgets/errorreport.h"
 #include "widgets/look.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStaticText>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -24,6 +28,68 @@ QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment)
     item->setForeground(look::navy);
     return item;
 }
+
+// Paints a cell as its text, cut to the column with "…", or its arrow; the texts laid out once and
+// kept, since the whole visible list is painted again each time the page is shown.
+class RowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void forget() { m_texts.clear(); }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group =
+            option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+        if (selected)
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        const QRect area = option.rect.adjusted(kPadding, 0, -kPadding, 0);
+        if (const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>(); !icon.isNull()) {
+            const QSize size = option.decorationSize;
+            QRect iconRect(QPoint(), size);
+            iconRect.moveCenter(option.rect.center());
+            icon.paint(painter, iconRect, Qt::AlignCenter,
+                       selected ? QIcon::Selected : QIcon::Normal);
+        }
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            return;
+        const QStaticText &shown = laidOut(text, area.width(), option.fontMetrics, option.font);
+        const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+        QPoint at(area.left(), area.top() + (area.height() - option.fontMetrics.height()) / 2);
+        if (alignment & Qt::AlignRight)
+            at.setX(area.right() + 1 - qRound(shown.size().width()));
+        const QColor colour = selected ? option.palette.color(group, QPalette::HighlightedText)
+                                       : index.data(Qt::ForegroundRole).value<QBrush>().color();
+        painter->save();
+        painter->setPen(colour);
+        painter->setFont(option.font);
+        painter->drawStaticText(at, shown);
+        painter->restore();
+    }
+
+private:
+    static constexpr int kPadding = 3;
+
+    const QStaticText &laidOut(const QString &text, int width, const QFontMetrics &metrics,
+                               const QFont &font) const
+    {
+        const QString key = QString::number(width) + QLatin1Char('|') + text;
+        auto it = m_texts.find(key);
+        if (it == m_texts.end()) {
+            QStaticText laid(metrics.elidedText(text, Qt::ElideRight, width));
+            laid.setTextFormat(Qt::PlainText);
+            laid.prepare(QTransform(), font);
+            it = m_texts.insert(key, laid);
+        }
+        return *it;
+    }
+
+    mutable QHash<QString, QStaticText> m_texts;
+};
 
 } // namespace
 
@@ -45,6 +111,8 @@ EmployeeTable::EmployeeTable(QWidget *parent) : QTableWidget(0, 5, parent)
         head->setToolTip(words[c]);
         setHorizontalHeaderItem(c, head);
     }
+    m_delegate = new RowDelegate(this);
+    setItemDelegate(m_delegate);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // a row is chosen with the arrow keys and opened with Enter
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -77,6 +145,7 @@ EmployeeTable::EmployeeTable(QWidget *parent) : QTableWidget(0, 5, parent)
 
 void EmployeeTable::setEmployees(const QList<CompanyEmployee> &employees)
 {
+    static_cast<RowDelegate *>(m_delegate)->forget();
     clearSpans();
     setRowCount(static_cast<int>(employees.size()));
     for (int row = 0; row < employees.size(); ++row) {

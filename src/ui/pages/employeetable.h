@@ -4,6 +4,8 @@
 
 #include <QTableWidget>
 
+class QStyledItemDelegate;
+
 // The company page's list of the document's employees, read-only: per row the name and the
 // figures the company's rate takes from the employee's pages, or a note saying what is missing,
 // and an arrow that asks to switch to that employee's pages: a click on it, or Enter on the row.
@@ -27,4 +29,6 @@ protected:
 
 private:
     void fitHeight();
+
+    QStyledItemDelegate *m_delegate;
 };

@@ -104,8 +104,7 @@ Tf_Menue::Tf_Menue(const StartupSettings &settings, QWidget *parent)
             m_pager->selectPage(PageAusfall);
         });
     });
-    onEvent(m_betrieb->sb_BTR_Drucken(), &QToolButton::clicked, this,
-            [this] { a_DruckenExecute(); });
+    onEvent(m_betrieb, &CompanyPage::printRequested, this, [this] { a_DruckenExecute(); });
     // --- end of the page "Betrieb" ---
     // designed with the page "Urlaub" selected: the first show changes to page 0
     m_pager->setCurrentIndex(PageUrlaub);
@@ -263,9 +262,12 @@ void Tf_Menue::FormShow()
 
 void Tf_Menue::stp_GesamtChanging(int fromPage, int toPage)
 {
-    Q_UNUSED(toPage);
     // what the user typed up to here is the user's; what the change does is the program's
     m_session->noteUserChanges();
+    // built when first entered, before the change flag is up, so the content it restores is
+    // checked as if typed
+    if (toPage == PageBetrieb)
+        m_betrieb->ensureBuilt();
     m_gkf->cb_GKF_Seitenwechsel()->setChecked(true);
     BalloonService::removeAllIn(m_pager->widget(fromPage));
 }
@@ -364,6 +366,7 @@ CalculationSheet Tf_Menue::calculationSheet(int page) const
         content = PageSheets::hourlyRate(m_slb->content());
         break;
     case PageBetrieb:
+        m_betrieb->ensureBuilt(); // results and hints are worked out by the built page
         content = CompanySheet::content(m_betrieb->content());
         break;
     default:
@@ -383,11 +386,8 @@ void Tf_Menue::connectCompanyPage()
 {
     m_session->setCompanyPage([this] { return m_betrieb->content(); },
                               [this](const PageContent &content) { m_betrieb->restore(content); });
-    setCompanyEmployeesSource([this] {
-        QList<CompanyEmployee> list;
-        for (const Employee &e : m_session->businessYear().employees)
-            list << companyEmployee(e.name, e.downtime, e.hourly);
-        return list;
+    setCompanyEmployeesSource([this, kept = std::make_shared<CompanyEmployees>()] {
+        return kept->of(m_session->businessYear().employees);
     });
     connect(this, &Tf_Menue::companyEmployeeRequested, m_session,
             [this](int index) { m_session->chooseEmployee(index); });

@@ -1,3 +1,4 @@
+#include "support/documentfixture.h"
 #include "support/examples.h"
 #include "support/guitest.h"
 #include "support/pdftext.h"
@@ -107,6 +108,7 @@ private Q_SLOTS:
     void the_pages_employee_and_the_hint_on_both_pages();
     void no_billable_hours_leave_every_rate_at_zero_with_a_note();
     void two_employees_saved_and_reopened();
+    void employees_are_worked_out_again_only_when_changed();
 };
 
 void TestCompanyPage::typing_the_leaflet_example_gives_its_hour()
@@ -404,7 +406,14 @@ void TestCompanyPage::two_employees_saved_and_reopened()
     settings.documentPath = path;
     Gui gui(settings);
     Tf_Menue *m = gui.menue();
+    // the page is built when first entered; until then it holds the document's content as it came
+    QVERIFY(!m->stp_Betrieb()->isBuilt());
+    QVERIFY(!m->findChild<QWidget *>(QStringLiteral("le_BTR_Wagnis")));
+    QCOMPARE(m->stp_Betrieb()->content().inputs, saved.inputs);
+    QCOMPARE(m->stp_Betrieb()->content().rows, saved.rows);
+    QVERIFY(!m->isWindowModified());
     gui.clickTab(Tf_Menue::PageBetrieb);
+    QVERIFY(m->stp_Betrieb()->isBuilt());
     auto *table = gui.find<EmployeeTable>(QStringLiteral("tw_BTR_Mitarbeiter"));
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(m->stp_Betrieb()->content(), saved);
@@ -415,6 +424,38 @@ void TestCompanyPage::two_employees_saved_and_reopened()
     QCOMPARE(gui.find<QComboBox>(QStringLiteral("cb_Mitarbeiter"))->currentIndex(), 1);
     QCOMPARE(m->stp_Gesamt()->currentIndex(), int(Tf_Menue::PageAusfall));
     QCOMPARE(gui.textOf(QStringLiteral("le_GKF_Wochenstunden")), QStringLiteral("40,00"));
+}
+
+// The rows are kept from one entry of the page to the next: an employee whose pages changed is
+// worked out again, the others are taken as they were.
+void TestCompanyPage::employees_are_worked_out_again_only_when_changed()
+{
+    const DocumentTemplates templates = testsupport::documentTemplates();
+    QList<Employee> staff{testsupport::filledEmployee(templates, QStringLiteral("Müller"), 1),
+                          testsupport::filledEmployee(templates, QStringLiteral("Schmidt"), 2)};
+    const auto fresh = [](const QList<Employee> &list) {
+        QList<CompanyEmployee> rows;
+        for (const Employee &e : list)
+            rows << companyEmployee(e.name, e.downtime, e.hourly);
+        return rows;
+    };
+    CompanyEmployees kept;
+    QCOMPARE(kept.of(staff), fresh(staff));
+
+    // a new wage, a new name, one employee fewer, one more: each time as worked out afresh
+    for (ContentItem &item : staff[1].hourly.inputs) {
+        if (item.name == QLatin1String("le_SLB_Bruttolohn"))
+            item.value = QStringLiteral("4.100,00");
+    }
+    const QList<CompanyEmployee> changed = kept.of(staff);
+    QCOMPARE(changed, fresh(staff));
+    QVERIFY(changed.at(1).figures.bruttoMonat == 4100);
+    staff[0].name = QStringLiteral("Meier");
+    QCOMPARE(kept.of(staff), fresh(staff));
+    staff.removeFirst();
+    QCOMPARE(kept.of(staff), fresh(staff));
+    staff << testsupport::filledEmployee(templates, QStringLiteral("Weber"), 3);
+    QCOMPARE(kept.of(staff), fresh(staff));
 }
 
 QTEST_MAIN(TestCompanyPage)
