@@ -39,8 +39,8 @@ const QString kManPage = QStringLiteral("share/man/man1/tarvolo.1.gz");
 const QString kChangelog = QStringLiteral("share/doc/tarvolo/changelog.gz");
 const QString kCopyright = QStringLiteral("share/doc/tarvolo/copyright");
 const QString kMimeType = QStringLiteral("share/mime/packages/tarvolo.xml");
-const QString kNetworkModuleFile =
-    QStringLiteral(TARVOLO_INSTALL_LIBDIR "/tarvolo/") + QString::fromLatin1(kNetworkModule.file);
+const QString kNetworkModuleFile = QStringLiteral(TARVOLO_INSTALL_LIBDIR "/tarvolo/modules/") +
+                                   QString::fromLatin1(kNetworkModule.file);
 
 // The value of a key in the [Desktop Entry] group; a quoted Exec argument is unquoted, its
 // field code for a file (" %f") is left off.
