@@ -8,7 +8,8 @@
 #include <optional>
 #include <stdexcept>
 
-// The feedback mail without any window: composing, checking and sending over SMTP (libcurl).
+// The feedback mail without any window: composing, checking and sending over SMTP (libcurl, in
+// the network module).
 
 // A mail as the page describes it.
 struct FeedbackMail
@@ -77,7 +78,9 @@ bool offersExtension(const QStringList &ehloReply, const QString &keyword);
 // time-out plus four reply time-outs. Returns an empty text on success, else in German the step
 // the server refused with its reply ("Der Mailserver hat den Empfänger abgelehnt: 550 ..."), or
 // the reason from the one table of transfer errors; libcurl's own words go into details (for a
-// message box's "Details anzeigen…"), never into the text. Safe to call from a worker thread.
+// message box's "Details anzeigen…"), never into the text. Safe to call from a worker thread,
+// and meant to be: it loads the network module on the calling thread (when that cannot be
+// loaded, the text is the German message naming it).
 QString send(const MailServerSettings &server, const ComposedMail &mail,
              QString *details = nullptr);
 

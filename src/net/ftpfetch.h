@@ -6,12 +6,13 @@
 #include <functional>
 #include <memory>
 
-class CurlTransfer;
+class FtpFiles;
 class QIODevice;
 
 // Fetches files from the update server by passive FTP with the update component's settings;
 // one login for every file of a session. Runs on the calling thread and ends within about a
-// second once that thread is asked to stop (QThread::requestInterruption).
+// second once that thread is asked to stop (QThread::requestInterruption). The network module
+// is loaded here, on the calling thread; when it cannot be, every fetch fails with its message.
 class FtpFetch
 {
 public:
@@ -30,21 +31,11 @@ public:
     QString fetch(const QString &name, QIODevice &out, qint64 maxSize, qint64 totalMs,
                   const Progress &progress = {});
     // The last fetch ended because the thread was asked to stop.
-    bool stopped() const { return m_stopped; }
+    bool stopped() const;
     // The last fetch ended because more than maxSize bytes came.
-    bool tooLarge() const { return m_tooLarge; }
+    bool tooLarge() const;
 
 private:
-    static size_t onWrite(char *data, size_t size, size_t count, void *user);
-
-    TWebUpdate::Settings m_settings;
-    std::unique_ptr<CurlTransfer> m_transfer;
-    QIODevice *m_out = nullptr;
-    qint64 m_received = 0;
-    qint64 m_maxSize = 0;
-    bool m_tooLarge = false;
-    bool m_writeFailed = false;
-    int m_writeError = 0;
-    bool m_stopped = false;
-    QString m_lastReply;
+    std::unique_ptr<FtpFiles> m_files;
+    QString m_moduleError; // why the network module could not be loaded
 };

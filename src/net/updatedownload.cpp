@@ -3,9 +3,9 @@
 #include "core/showntext.h"
 #include "core/updateinstall.h"
 #include "core/updatesignature.h"
-#include "net/curltransfer.h"
 #include "net/ftpfetch.h"
 #include "net/logcategory.h"
+#include "net/networkmodule.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -280,19 +280,10 @@ void UpdateDownload::postReport(Outcome outcome)
 {
     if (m_job.reportUrl.isEmpty())
         return;
-    CurlTransfer post;
-    if (!post.isValid())
+    // without the network module there is no report; the run's own message says enough
+    NetworkModule *network = networkModule(nullptr);
+    if (!network)
         return;
-    const QByteArray data = reportData(m_job.controlFile, outcome);
-    CURL *c = post.handle();
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_POSTFIELDS, data.constData());
-    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, long(data.size()));
-    curl_easy_setopt(
-        c, CURLOPT_WRITEFUNCTION,
-        +[](char *, size_t size, size_t count, void *) { return size * count; });
-    post.setUrl(m_job.reportUrl.toUtf8());
-    const long connectMs = qBound(1, m_job.server.connectTimeoutMs, 10000);
-    post.setTimeouts(connectMs, connectMs, 2 * connectMs);
-    post.perform(); // the answer changes nothing
+    network->postForm(m_job.reportUrl.toUtf8(), reportData(m_job.controlFile, outcome),
+                      m_job.server.connectTimeoutMs);
 }

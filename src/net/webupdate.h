@@ -7,8 +7,12 @@
 #include <QStringList>
 #include <functional>
 
+class UpdateConnection;
+
 // The update component: asks the update server by passive FTP whether a newer version of the
 // program exists. No windows here; its events are raised on the calling thread, step by step.
+// The connection itself comes from the network module, loaded by the first check on the
+// check's own thread.
 class TWebUpdate
 {
 public:
@@ -62,9 +66,8 @@ public:
     std::function<void(TWebUpdate *Sender, bool NewVersion)> OnAnswer;
 
 private:
-    class Session;
-    friend class Session;
-    bool ask(Session &session, const QString &localFile);
+    // moduleError: why there is no session (the network module could not be loaded)
+    bool ask(UpdateConnection *session, const QString &moduleError, const QString &localFile);
     // Every status line is shown as it stands: server text in it is made visible and bounded.
     void status(const QString &text, Status code, int err = 0);
 

@@ -1,5 +1,6 @@
 // The feedback mail without windows: address list, checks, MIME layout and the SMTP dialogue
 // with a real aiosmtpd server on loopback.
+#include "core/moduleloader.h"
 #include "net/feedbackmail.h"
 #include "net/mailcomponents.h"
 #include "support/servers.h"
@@ -42,6 +43,7 @@ class TestFeedbackMail : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { ModuleLoader::setFolder(QStringLiteral(TARVOLO_MODULE_DIR)); }
     void recipient_list_data();
     void recipient_list();
     void offers_login_data();

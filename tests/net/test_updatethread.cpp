@@ -1,5 +1,6 @@
 // The update check's worker without windows: what it reports, in which order, and that it
 // stops when asked, against a real FTP server on loopback.
+#include "core/moduleloader.h"
 #include "net/updatethread.h"
 #include "net/webupdate.h"
 #include "support/ftppeer.h"
@@ -70,6 +71,7 @@ void TestUpdateThread::initTestCase()
 {
     QVERIFY(m_temp.isValid());
     qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
+    ModuleLoader::setFolder(QStringLiteral(TARVOLO_MODULE_DIR));
 }
 
 void TestUpdateThread::reports_every_step_in_order_and_ends_with_the_answer()

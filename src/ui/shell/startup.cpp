@@ -15,8 +15,59 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+
+namespace {
+
+// Runs a call once the window has been exposed (so drawn) and the event loop has come round
+// again: queued from the exposure, it runs after what was pending then, at the loop's first
+// idle with the window up. A window the desktop never exposes gets the call after a while all
+// the same. Goes with its parent, and the call with it.
+class AfterFirstExposure : public QObject
+{
+public:
+    static constexpr int kExposeWaitMs = 5000;
+
+    AfterFirstExposure(QWindow *window, std::function<void()> call, QObject *parent)
+        : QObject(parent), m_call(std::move(call))
+    {
+        if (!window || window->isExposed()) {
+            queue();
+            return;
+        }
+        window->installEventFilter(this);
+        QTimer::singleShot(kExposeWaitMs, this, [this] { queue(); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            queue();
+        }
+        return false;
+    }
+
+private:
+    void queue()
+    {
+        if (m_queued)
+            return;
+        m_queued = true;
+        QMetaObject::invokeMethod(
+            this, [this] { m_call(); }, Qt::QueuedConnection);
+    }
+
+    std::function<void()> m_call;
+    bool m_queued = false;
+};
+
+} // namespace
 
 Startup::Startup(StartupSettings settings, QObject *parent)
     : QObject(parent), m_settings(std::move(settings))
@@ -72,7 +123,10 @@ void Startup::startUpdateCheck()
             Qt::BlockingQueuedConnection);
     connect(check, &TUpdateThread::checkEnded, m_menue.get(), &Tf_Menue::updateCheckEnded);
     connect(check, &TUpdateThread::checkEnded, this, &Startup::updateCheckFinished);
-    check->start();
+    // The thread starts once the main window is up and the loop idle: the start costs the
+    // window nothing, and the network module is loaded by the thread itself.
+    new AfterFirstExposure(
+        m_menue->windowHandle(), [check] { check->start(); }, check);
 }
 
 void Startup::StopUpdateCheck::operator()(TUpdateThread *check) const
@@ -83,7 +137,7 @@ void Startup::StopUpdateCheck::operator()(TUpdateThread *check) const
     QDeadlineTimer limit(kStopWaitMs);
     while (!check->wait(10) && !limit.hasExpired())
         QCoreApplication::processEvents();
-    if (check->isFinished()) {
+    if (!check->isRunning()) { // ended, or never started (no idle came yet)
         delete check;
         return;
     }

@@ -31,7 +31,8 @@ public:
     Tselcomp *selcomp() const { return m_selcomp.get(); }
     Tf_dbm *f_dbm() const { return m_dbm.get(); }
     Tdlg_about *dlg_about() const { return m_about.get(); }
-    // The update check's thread, once the main window has started it.
+    // The update check's thread, once the main window has been shown; it runs from the event
+    // loop's first idle with the window exposed.
     TUpdateThread *updateThread() const { return m_updateThread.get(); }
 
 Q_SIGNALS:

@@ -1,5 +1,6 @@
 // The page "Fehler/Wunsch" on its own, in a window that stands in for the dialog around it with
 // a screenshot already taken and the program labels filled; it sends to a real aiosmtpd server.
+#include "core/moduleloader.h"
 #include "net/mailcomponents.h"
 #include "support/guitest.h"
 #include "support/smtppeer.h"
@@ -77,6 +78,8 @@ private Q_SLOTS:
 void TestFeedbackPage::init()
 {
     testsupport::pinGermanLocale();
+    // no start-up here to name the module folder
+    ModuleLoader::setFolder(QStringLiteral(TARVOLO_MODULE_DIR));
     MessageBoxes::clearShown();
     MessageBoxes::setAnswerer([](const MessageBoxInfo &) { return QMessageBox::Ok; });
 }

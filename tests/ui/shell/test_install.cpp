@@ -1,5 +1,7 @@
 #include "core/documentformat.h"
 #include "core/fileversion.h"
+#include "core/moduleloader.h"
+#include "net/networkmodule.h"
 #include "support/guitest.h"
 #include "support/processes.h"
 #include "ui/about/about_dlg.h"
@@ -38,6 +40,8 @@ const QString kManPage = QStringLiteral("share/man/man1/tarvolo.1.gz");
 const QString kChangelog = QStringLiteral("share/doc/tarvolo/changelog.gz");
 const QString kCopyright = QStringLiteral("share/doc/tarvolo/copyright");
 const QString kMimeType = QStringLiteral("share/mime/packages/tarvolo.xml");
+const QString kNetworkModuleFile =
+    QStringLiteral(TARVOLO_INSTALL_MODULE_DIR "/") + QString::fromLatin1(kNetworkModule.file);
 
 // The value of a key in the [Desktop Entry] group; a quoted Exec argument is unquoted, its
 // field code for a file (" %f") is left off.
@@ -76,6 +80,7 @@ private Q_SLOTS:
     void installed_program_starts();
     void installed_program_finds_its_help();
     void installed_program_finds_its_video();
+    void installed_program_loads_its_network_module();
 
 private:
     QString installed(const QString &path) const { return m_prefix.filePath(path); }
@@ -121,6 +126,7 @@ void TestInstall::install_puts_every_file_in_the_standard_layout_data()
     QTest::newRow("changelog") << kChangelog;
     QTest::newRow("copyright") << kCopyright;
     QTest::newRow("document type") << kMimeType;
+    QTest::newRow("network module") << kNetworkModuleFile;
 }
 
 void TestInstall::install_puts_every_file_in_the_standard_layout()
@@ -282,6 +288,13 @@ void TestInstall::installed_program_finds_its_video()
         QTRY_VERIFY_WITH_TIMEOUT(player->position() > 0, 20000);
         player->stop();
     });
+}
+
+void TestInstall::installed_program_loads_its_network_module()
+{
+    ModuleLoader::setFolder(ModuleLoader::folderFor(installed(kProgram)));
+    QString error;
+    QVERIFY2(ModuleLoader::load<NetworkModule>(kNetworkModule, &error), qPrintable(error));
 }
 
 QTEST_MAIN(TestInstall)

@@ -1,3 +1,4 @@
+#include "core/moduleloader.h"
 #include "core/updateinstall.h"
 #include "support/ftppeer.h"
 #include "support/guitest.h"
@@ -253,6 +254,8 @@ StartupSettings TestUpdateWizard::settingsFor(int port) const
 
 void TestUpdateWizard::runWizard(Gui &gui, const std::function<void(TWUWIZ *)> &drive)
 {
+    // the program copy in its temporary folder has no modules beside it: the build tree's
+    ModuleLoader::setFolder(QStringLiteral(TARVOLO_MODULE_DIR));
     auto *pager = gui.find<TabPager>(QStringLiteral("stp_Gesamt"));
     pager->setPageVisible(Tf_Menue::PageUpdate, true);
     pager->selectPage(Tf_Menue::PageUpdate);

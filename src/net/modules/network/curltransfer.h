@@ -66,7 +66,7 @@ public:
     QString lastReply() const { return m_replies.isEmpty() ? QString() : m_replies.last(); }
     // libcurl's own words for the last failure: its error buffer, else the code's text.
     QString errorDetail(CURLcode rc) const;
-    // The last failure in German words (net/curlerrors.h), for the text of a message.
+    // The last failure in German words (curlerrors.h), for the text of a message.
     QString errorText(CURLcode rc) const;
 
 private:

@@ -1,7 +1,7 @@
-#include "net/curltransfer.h"
+#include "net/modules/network/curltransfer.h"
 
-#include "net/curlerrors.h"
-#include "net/curlsetup.h"
+#include "net/modules/network/curlerrors.h"
+#include "net/modules/network/curlsetup.h"
 
 #include <QThread>
 #include <algorithm>

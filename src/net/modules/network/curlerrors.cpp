@@ -1,4 +1,4 @@
-#include "net/curlerrors.h"
+#include "net/modules/network/curlerrors.h"
 
 #include <cerrno>
 

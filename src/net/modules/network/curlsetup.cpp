@@ -1,4 +1,4 @@
-#include "net/curlsetup.h"
+#include "net/modules/network/curlsetup.h"
 
 #include <curl/curl.h>
 #include <mutex>
