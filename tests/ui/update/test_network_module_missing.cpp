@@ -54,7 +54,8 @@ void TestNetworkModuleMissing::initTestCase()
 {
     // the program and every module but the network's, as in a copied tree with it renamed
     QVERIFY(m_copy.isValid());
-    QVERIFY(QFile::link(QStringLiteral(TARVOLO_EXECUTABLE), m_copy.filePath("tarvolo")));
+    // a copy, not a link: the loader follows a link to the program file and its modules
+    QVERIFY(QFile::copy(QStringLiteral(TARVOLO_EXECUTABLE), m_copy.filePath("tarvolo")));
     const QDir modules(QStringLiteral(TARVOLO_MODULE_DIR));
     QVERIFY(modules.exists(QString::fromLatin1(kNetworkModule.file)));
     QVERIFY(QDir(m_copy.path()).mkdir(QStringLiteral("modules")));
