@@ -51,6 +51,14 @@ Tdlg_about::~Tdlg_about()
     m_video->shutDown();
 }
 
+void Tdlg_about::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    const QString file = videoFile();
+    if (m_settings.helpVideo && QFileInfo(file).isFile())
+        m_video->prepare(file);
+}
+
 void Tdlg_about::setMainWindow(QWidget *window)
 {
     m_bildschirmfoto->setMainWindow(window);
@@ -86,14 +94,10 @@ void Tdlg_about::showProgramInfo(const ProgramInfo &info)
 
 void Tdlg_about::fillProgramFields(const ProgramInfo &info)
 {
-    m_wunsch->le_Programmname()->setText(info.programName);
     // the bare number: from the second character after the first ":" on
-    m_wunsch->le_Programmversion()->setText(
-        info.version.mid(info.version.indexOf(QLatin1Char(':')) + 2, 200));
-    QComboBox *modul = m_wunsch->cb_Modul();
-    modul->clear();
-    modul->addItems(info.modules);
-    modul->setCurrentIndex(-1);
+    m_wunsch->setProgramFields(info.programName,
+                               info.version.mid(info.version.indexOf(QLatin1Char(':')) + 2, 200),
+                               info.modules);
 }
 
 void Tdlg_about::stp_aboutChange()

@@ -53,6 +53,10 @@ public:
     QString productName() const override;
     QString versionLabel() const override;
 
+protected:
+    // The first opening with a video to show gets the player ready in the background.
+    void showEvent(QShowEvent *event) override;
+
 private:
     const StartupSettings &m_settings;
     AboutPager *m_pages;
