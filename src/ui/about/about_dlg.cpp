@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <utility>
 
 Tdlg_about::Tdlg_about(const StartupSettings &settings, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -54,8 +55,16 @@ Tdlg_about::~Tdlg_about()
 void Tdlg_about::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    m_prepareVideo = m_settings.helpVideo;
+}
+
+void Tdlg_about::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    if (!std::exchange(m_prepareVideo, false))
+        return;
     const QString file = videoFile();
-    if (m_settings.helpVideo && QFileInfo(file).isFile())
+    if (QFileInfo(file).isFile())
         m_video->prepare(file);
 }
 

@@ -54,8 +54,10 @@ public:
     QString versionLabel() const override;
 
 protected:
-    // The first opening with a video to show gets the player ready in the background.
+    // An opening with a video to show gets the player ready in the background, once the dialog
+    // has painted itself: the opening does not wait for it.
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     const StartupSettings &m_settings;
@@ -64,4 +66,5 @@ private:
     VideoPage *m_video;
     FeedbackPage *m_wunsch;
     ProgramInfoPage *m_programm;
+    bool m_prepareVideo = false; // at the next paint
 };

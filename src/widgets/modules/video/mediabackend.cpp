@@ -1,6 +1,7 @@
 #include "widgets/modules/video/mediabackend.h"
 
 #include <QLibrary>
+#include <QLibraryInfo>
 #include <QList>
 #include <QMediaPlayer>
 #include <QPointer>
@@ -24,6 +25,11 @@ void initGStreamer()
         using Init = int (*)(int *, char ***, void **);
         if (auto init = reinterpret_cast<Init>(gstreamer.resolve("gst_init_check")))
             init(nullptr, nullptr, nullptr);
+        // Qt's GStreamer back end with its libraries, mapped and relocated here rather than on
+        // the GUI thread when the first player is made (which then finds it loaded)
+        QLibrary backend(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                         QStringLiteral("/multimedia/libgstreamermediaplugin.so"));
+        backend.load();
         gstreamerReady = true;
     });
 }
