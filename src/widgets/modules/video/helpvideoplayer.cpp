@@ -1,5 +1,6 @@
 #include "widgets/modules/video/helpvideoplayer.h"
 
+#include "widgets/modules/video/frameview.h"
 #include "widgets/modules/video/mediabackend.h"
 
 #include <QEventLoop>
@@ -10,7 +11,6 @@
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
-#include <QVideoWidget>
 #include <utility>
 
 namespace {
@@ -40,14 +40,17 @@ bool waitUntil(QMediaPlayer *player, Signal signal, Done done, int limitMs)
 
 HelpVideoPlayer::HelpVideoPlayer(QWidget *panel)
 {
-    // the screen first: a video widget already starts the media back end
-    m_screen = new QVideoWidget(panel);
+    m_screen = new FrameView(panel);
     m_screen->setObjectName(QStringLiteral("vw_Video"));
     if (QLayout *layout = panel->layout())
         layout->addWidget(m_screen);
+    m_sink = new QVideoSink(m_screen);
+    // frames come on GStreamer's thread and are shown on the GUI thread
+    QObject::connect(m_sink, &QVideoSink::videoFrameChanged, m_screen,
+                     [screen = m_screen](const QVideoFrame &frame) { screen->setFrame(frame); });
     m_player = new QMediaPlayer(panel);
     m_player->setObjectName(QStringLiteral("mp_Video"));
-    m_player->setVideoOutput(m_screen);
+    m_player->setVideoOutput(m_sink);
     QObject::connect(m_player, &QMediaPlayer::mediaStatusChanged, m_player,
                      [this](QMediaPlayer::MediaStatus status) {
                          if (m_restartPending && status != QMediaPlayer::LoadingMedia &&
@@ -85,8 +88,8 @@ HelpVideoPlayer::~HelpVideoPlayer()
     waitUntil(
         player, &QMediaPlayer::playbackStateChanged,
         [player] { return player->playbackState() == QMediaPlayer::StoppedState; }, kStopLimitMs);
-    delete player; // before its screen: a screen going first would reconfigure the pipeline
-    delete m_screen;
+    delete player;   // before its sink: a sink going first would reconfigure the pipeline
+    delete m_screen; // with the sink
     delete m_source;
 }
 
@@ -174,7 +177,7 @@ bool HelpVideoPlayer::loading() const
 
 bool HelpVideoPlayer::hasFrame() const
 {
-    return m_screen->videoSink() && m_screen->videoSink()->videoFrame().isValid();
+    return m_screen->hasFrame();
 }
 
 QWidget *HelpVideoPlayer::screen() const

@@ -2,12 +2,13 @@
 
 #include "widgets/videoplayer.h"
 
+class FrameView;
 class QFile;
 class QMediaPlayer;
-class QVideoWidget;
+class QVideoSink;
 
-// The help video through Qt Multimedia: the player mp_Video shows into the screen vw_Video and
-// reads the file through a device (see play()).
+// The help video through Qt Multimedia: the player mp_Video shows through a video sink on the
+// screen vw_Video and reads the file through a device (see setSource()).
 class HelpVideoPlayer : public VideoPlayer
 {
 public:
@@ -34,7 +35,8 @@ private:
     bool setSource(const QString &file, QString *error);
     void restart();
 
-    QVideoWidget *m_screen;
+    FrameView *m_screen;
+    QVideoSink *m_sink;
     QMediaPlayer *m_player;
     QFile *m_source = nullptr; // what the player reads, open as long as it plays it
     QString m_file;
