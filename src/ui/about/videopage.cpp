@@ -105,7 +105,8 @@ void VideoPage::loaded(VideoModule *module, const QString &error)
         m_missing->setAlignment(Qt::AlignCenter);
         m_missing->setMargin(24);
         m_panel->layout()->addWidget(m_missing);
-        m_missing->setVisible(m_panel->isVisible());
+        if (m_panel->isVisible())
+            m_missing->show(); // not only on the next turn of the event loop
         return;
     }
     module->whenReady(this,

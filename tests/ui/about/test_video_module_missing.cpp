@@ -46,9 +46,10 @@ void TestVideoModuleMissing::the_video_page_names_the_module_and_the_rest_works(
     Tdlg_about *dlg = gui.startup().dlg_about();
 
     openAbout(gui, [&](QWidget *) {
+        // found missing while the dialog opened, on another page
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->stp_Video()->l_Videomodul(), 10000);
         clickTab(dlg->stp_about(), Tdlg_about::PageVideo);
         QCOMPARE(dlg->stp_about()->currentIndex(), int(Tdlg_about::PageVideo));
-        QTRY_VERIFY_WITH_TIMEOUT(dlg->stp_Video()->l_Videomodul(), 10000);
         QLabel *message = dlg->stp_Video()->l_Videomodul();
         QVERIFY(message->isVisible());
         QCOMPARE(message->parentWidget(), dlg->stp_Video()->p_Video());
