@@ -18,8 +18,8 @@ public:
     };
 
     // The module folder of a program file: installed, the library folder reached from the
-    // program's bin/ folder (lib/tarvolo under the prefix); in the build tree and in a plain
-    // copy, the folder "modules" beside the program.
+    // program's bin/ folder (lib/tarvolo/modules under the prefix); in the build tree and in a
+    // plain copy, the folder "modules" beside the program.
     static QString folderFor(const QString &programFile);
     // Where modules are loaded from; until setFolder, that of the running executable.
     static QString folder();

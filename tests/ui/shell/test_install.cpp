@@ -1,5 +1,6 @@
 #include "core/documentformat.h"
 #include "core/fileversion.h"
+#include "core/moduleloader.h"
 #include "support/guitest.h"
 #include "support/processes.h"
 #include "ui/about/about_dlg.h"
@@ -149,6 +150,10 @@ void TestInstall::install_puts_nothing_else_into_the_prefix()
     found.sort();
     QStringList expected{kProgram, kHelpFile, kVideo,     kEntry,     kMetainfo, kIcon48,
                          kIconSvg, kManPage,  kChangelog, kCopyright, kMimeType};
+    // the modules, in the folder the installed program looks in
+    const QDir modules(ModuleLoader::folderFor(installed(kProgram)));
+    for (const char *module : {kVideoModule.file})
+        expected << QDir(m_prefix.path()).relativeFilePath(modules.filePath(QLatin1String(module)));
     expected.sort();
     QCOMPARE(found, expected);
 }
