@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <utility>
 
 Tdlg_about::Tdlg_about(const StartupSettings &settings, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -51,6 +52,22 @@ Tdlg_about::~Tdlg_about()
     m_video->shutDown();
 }
 
+void Tdlg_about::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_prepareVideo = m_settings.helpVideo;
+}
+
+void Tdlg_about::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    if (!std::exchange(m_prepareVideo, false))
+        return;
+    const QString file = videoFile();
+    if (QFileInfo(file).isFile())
+        m_video->prepare(file);
+}
+
 void Tdlg_about::setMainWindow(QWidget *window)
 {
     m_bildschirmfoto->setMainWindow(window);
@@ -86,14 +103,10 @@ void Tdlg_about::showProgramInfo(const ProgramInfo &info)
 
 void Tdlg_about::fillProgramFields(const ProgramInfo &info)
 {
-    m_wunsch->le_Programmname()->setText(info.programName);
     // the bare number: from the second character after the first ":" on
-    m_wunsch->le_Programmversion()->setText(
-        info.version.mid(info.version.indexOf(QLatin1Char(':')) + 2, 200));
-    QComboBox *modul = m_wunsch->cb_Modul();
-    modul->clear();
-    modul->addItems(info.modules);
-    modul->setCurrentIndex(-1);
+    m_wunsch->setProgramFields(info.programName,
+                               info.version.mid(info.version.indexOf(QLatin1Char(':')) + 2, 200),
+                               info.modules);
 }
 
 void Tdlg_about::stp_aboutChange()

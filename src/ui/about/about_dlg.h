@@ -53,6 +53,12 @@ public:
     QString productName() const override;
     QString versionLabel() const override;
 
+protected:
+    // An opening with a video to show gets the player ready in the background, once the dialog
+    // has painted itself: the opening does not wait for it.
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     const StartupSettings &m_settings;
     AboutPager *m_pages;
@@ -60,4 +66,5 @@ private:
     VideoPage *m_video;
     FeedbackPage *m_wunsch;
     ProgramInfoPage *m_programm;
+    bool m_prepareVideo = false; // at the next paint
 };

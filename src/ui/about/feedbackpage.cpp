@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -45,12 +46,29 @@ FeedbackPage::FeedbackPage(FeedbackContext &context, QWidget *parent)
     : QWidget(parent), m_context(context)
 {
     setObjectName(QStringLiteral("stp_Wunsch"));
-
-    auto *vorschlaege = new QFrame;
-    vorschlaege->setObjectName(QStringLiteral("p_Vorschlaege"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(vorschlaege);
+}
+
+FeedbackPage &FeedbackPage::built()
+{
+    if (!isBuilt())
+        build();
+    return *this;
+}
+
+void FeedbackPage::showEvent(QShowEvent *event)
+{
+    built();
+    QWidget::showEvent(event);
+}
+
+void FeedbackPage::build()
+{
+    // built apart and shown at once below: a control laid out into a visible page would only
+    // be shown on the next turn of the event loop
+    auto *vorschlaege = new QFrame;
+    vorschlaege->setObjectName(QStringLiteral("p_Vorschlaege"));
 
     m_beschreibungLabel = new QLabel(QStringLiteral("Wunsch beschreiben"));
     m_beschreibungLabel->setObjectName(QStringLiteral("l_Beschreibung"));
@@ -83,6 +101,30 @@ FeedbackPage::FeedbackPage(FeedbackContext &context, QWidget *parent)
     onEvent(m_fehler, &QRadioButton::clicked, this, [this] { rb_FehlerClick(); });
     onEvent(m_bildschirmfoto, &QCheckBox::clicked, this, [this] { cb_BildschirmfotoClick(); });
     onEvent(m_versenden, &QPushButton::clicked, this, [this] { b_VersendenClick(); });
+
+    if (m_programFields) {
+        const ProgramFields fields = *std::exchange(m_programFields, std::nullopt);
+        setProgramFields(fields.name, fields.version, fields.modules);
+    }
+    this->layout()->addWidget(vorschlaege);
+    if (isVisible()) {
+        vorschlaege->show();
+        this->layout()->activate();
+    }
+}
+
+void FeedbackPage::setProgramFields(const QString &name, const QString &version,
+                                    const QStringList &modules)
+{
+    if (!isBuilt()) {
+        m_programFields = ProgramFields{name, version, modules};
+        return;
+    }
+    m_programmname->setText(name);
+    m_programmversion->setText(version);
+    m_modul->clear();
+    m_modul->addItems(modules);
+    m_modul->setCurrentIndex(-1);
 }
 
 QFrame *FeedbackPage::buildProgramInfos()
@@ -172,8 +214,9 @@ void FeedbackPage::setMailComponents(MailClient *client, MailMessage *message)
     m_message = message;
 }
 
-QString FeedbackPage::mailSubject() const
+QString FeedbackPage::mailSubject()
 {
+    built();
     const QString kind =
         m_fehler->isChecked() ? QStringLiteral("Fehler: ") : QStringLiteral("Wunsch: ");
     return kind + m_context.productName() + QStringLiteral(" - ") + m_context.versionLabel() +

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+#include <optional>
 
 class MailClient;
 class MailMessage;
@@ -24,7 +26,9 @@ public:
     virtual QString versionLabel() const = 0;   // caption of l_Version
 };
 
-// The page "Fehler/Wunsch": a wish or an error report by mail to the maker.
+// The page "Fehler/Wunsch": a wish or an error report by mail to the maker. Its controls are
+// built when the page is first shown or first reached through an accessor, not with the dialog
+// at program start.
 class FeedbackPage : public QWidget
 {
     Q_OBJECT
@@ -34,20 +38,25 @@ public:
 
     // The mail client and message of the component container, which outlives the page.
     void setMailComponents(MailClient *client, MailMessage *message);
+    // The program fields and the module list as the status bar panel "Info" fills them before
+    // every opening; kept for the controls until they are built.
+    void setProgramFields(const QString &name, const QString &version, const QStringList &modules);
 
-    QLineEdit *le_Programmname() const { return m_programmname; }
-    QLineEdit *le_Programmversion() const { return m_programmversion; }
-    QComboBox *cb_Modul() const { return m_modul; }
-    QRadioButton *rb_Wunsch() const { return m_wunsch; }
-    QRadioButton *rb_Fehler() const { return m_fehler; }
-    QCheckBox *cb_Bildschirmfoto() const { return m_bildschirmfoto; }
-    QLineEdit *le_eigene_mail() const { return m_eigeneMail; }
-    QLabel *l_Beschreibung() const { return m_beschreibungLabel; }
-    QPlainTextEdit *m_Beschreibung() const { return m_beschreibung; }
-    QPushButton *b_Versenden() const { return m_versenden; }
+    QLineEdit *le_Programmname() { return built().m_programmname; }
+    QLineEdit *le_Programmversion() { return built().m_programmversion; }
+    QComboBox *cb_Modul() { return built().m_modul; }
+    QRadioButton *rb_Wunsch() { return built().m_wunsch; }
+    QRadioButton *rb_Fehler() { return built().m_fehler; }
+    QCheckBox *cb_Bildschirmfoto() { return built().m_bildschirmfoto; }
+    QLineEdit *le_eigene_mail() { return built().m_eigeneMail; }
+    QLabel *l_Beschreibung() { return built().m_beschreibungLabel; }
+    QPlainTextEdit *m_Beschreibung() { return built().m_beschreibung; }
+    QPushButton *b_Versenden() { return built().m_versenden; }
 
+    // Whether the controls exist yet.
+    bool isBuilt() const { return m_versenden != nullptr; }
     // The subject as the page stands: kind, product, version and module.
-    QString mailSubject() const;
+    QString mailSubject();
 
 public Q_SLOTS:
     void rb_WunschClick();
@@ -55,7 +64,12 @@ public Q_SLOTS:
     void cb_BildschirmfotoClick();
     void b_VersendenClick();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    FeedbackPage &built();
+    void build();
     QFrame *buildProgramInfos();
     QFrame *buildArt();
     QFrame *buildModul();
@@ -65,6 +79,13 @@ private:
     FeedbackContext &m_context;
     MailClient *m_client = nullptr;
     MailMessage *m_message = nullptr;
+    struct ProgramFields
+    {
+        QString name;
+        QString version;
+        QStringList modules;
+    };
+    std::optional<ProgramFields> m_programFields; // given before the controls existed
     QLineEdit *m_programmname = nullptr;
     QLineEdit *m_programmversion = nullptr;
     QRadioButton *m_wunsch = nullptr;

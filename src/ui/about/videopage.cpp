@@ -1,41 +1,22 @@
 #include "ui/about/videopage.h"
 
-#include "ui/about/video_backend.h"
+#include "core/moduleloader.h"
 #include "widgets/errorreport.h"
+#include "widgets/videoplayer.h"
 
-#include <QEventLoop>
-#include <QFile>
-#include <QMediaPlayer>
-#include <QTimer>
-#include <QUrl>
+#include <QLabel>
+#include <QThread>
 #include <QVBoxLayout>
-#include <QVideoWidget>
+#include <memory>
 #include <utility>
 
 namespace {
 
-// Bounds of the tear-down: a pipeline being built normally finishes in well under a second.
-constexpr int kLoadLimitMs = 5000;
-constexpr int kStopLimitMs = 2000;
+// Loading the module and setting GStreamer up takes well under a second, except on a
+// machine's first run (the plugin scan).
+constexpr unsigned long kLoaderLimitMs = 20000;
 
 const QString kCannotPlay = QStringLiteral("Das Video kann nicht abgespielt werden");
-
-// Runs the event loop (no user input) until done() holds or limitMs have passed; GStreamer
-// reports its progress to the player through that loop.
-template <typename Signal, typename Done>
-bool waitUntil(QMediaPlayer *player, Signal signal, Done done, int limitMs)
-{
-    if (done())
-        return true;
-    QEventLoop loop;
-    QObject::connect(player, signal, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return done();
-}
 
 } // namespace
 
@@ -56,113 +37,115 @@ VideoPage::~VideoPage()
     shutDown();
 }
 
-void VideoPage::playFromStart(const QString &file)
+void VideoPage::prepare(const QString &file)
 {
-    if (m_shutDown)
+    if (m_phase != Phase::Idle)
         return;
     m_file = file;
-    if (m_player) {
-        play();
+    load();
+}
+
+void VideoPage::playFromStart(const QString &file)
+{
+    m_file = file;
+    m_asked = true;
+    switch (m_phase) {
+    case Phase::Idle:
+        load();
+        return;
+    case Phase::Loading: // the player, once made, plays the file named last
+    case Phase::Missing: // the panel says why there is no video
+    case Phase::ShutDown:
+        return;
+    case Phase::Ready:
+        break;
+    }
+    if (!m_heldError.isEmpty()) {
+        ErrorReport::show(std::exchange(m_heldError, QString()));
         return;
     }
-    if (std::exchange(m_waitingForBackend, true))
-        return; // the player, once made, plays the file named last
-    VideoBackend::whenReady(this, [this] {
-        m_waitingForBackend = false;
-        if (m_shutDown)
-            return;
-        createPlayer();
-        play();
+    QString error;
+    if (!m_player->playFromStart(file, &error))
+        ErrorReport::show(kCannotPlay + QStringLiteral(": ") + error);
+}
+
+void VideoPage::load()
+{
+    m_phase = Phase::Loading;
+    struct Result
+    {
+        VideoModule *module = nullptr;
+        QString error;
+    };
+    const auto result = std::make_shared<Result>();
+    QThread *loader = QThread::create([result] {
+        result->module = ModuleLoader::load<VideoModule>(kVideoModule, &result->error);
+        if (result->module)
+            result->module->prepareBackend();
     });
+    m_loader = loader;
+    connect(loader, &QThread::finished, loader, &QObject::deleteLater);
+    connect(loader, &QThread::finished, this, [this, loader, result] {
+        if (m_loader == loader)
+            m_loader = nullptr;
+        ErrorReport::guarded([&] { loaded(result->module, result->error); });
+    });
+    loader->start();
 }
 
-void VideoPage::createPlayer()
+void VideoPage::loaded(VideoModule *module, const QString &error)
 {
-    // the screen with the player: a video widget already starts the media back end
-    m_screen = new QVideoWidget;
-    m_screen->setObjectName(QStringLiteral("vw_Video"));
-    m_panel->layout()->addWidget(m_screen);
-    m_player = new QMediaPlayer(this);
-    m_player->setObjectName(QStringLiteral("mp_Video"));
-    m_player->setVideoOutput(m_screen);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
-            [this](QMediaPlayer::MediaStatus status) {
-                if (m_restartPending && status != QMediaPlayer::LoadingMedia &&
-                    status != QMediaPlayer::InvalidMedia && status != QMediaPlayer::NoMedia)
-                    restart();
-            });
-    connect(
-        m_player, &QMediaPlayer::errorOccurred, this, [](QMediaPlayer::Error, const QString &text) {
-            ErrorReport::guarded([&] { ErrorReport::show(text.isEmpty() ? kCannotPlay : text); });
-        });
-}
-
-void VideoPage::play()
-{
-    const QUrl url = QUrl::fromLocalFile(m_file);
-    if (m_player->source() != url) {
-        auto *source = new QFile(m_file, this);
-        if (!source->open(QIODevice::ReadOnly)) {
-            const QString reason = source->errorString();
-            delete source;
-            ErrorReport::show(kCannotPlay + QStringLiteral(": ") + reason);
-            return;
-        }
-        // Read through a device, Qt's GStreamer back end feeds the pipeline from this thread, so
-        // nothing streams before the event loop runs again. Given the file's URL, GStreamer's
-        // own thread could reach the new decoder while setSource() still flushed the pipeline it
-        // had just started: each thread then waited for a lock the other held, and the window
-        // froze for good.
-        m_player->setSourceDevice(source, url);
-        delete std::exchange(m_source, source);
-        m_restartPending = false;
-        m_player->play();
+    if (m_phase != Phase::Loading)
+        return;
+    if (!module) {
+        m_phase = Phase::Missing;
+        m_missing = new QLabel(error);
+        m_missing->setObjectName(QStringLiteral("l_Videomodul"));
+        m_missing->setWordWrap(true);
+        m_missing->setAlignment(Qt::AlignCenter);
+        m_missing->setMargin(24);
+        m_panel->layout()->addWidget(m_missing);
+        if (m_panel->isVisible())
+            m_missing->show(); // not only on the next turn of the event loop
         return;
     }
-    // A seek flushes the pipeline, which deadlocks the same way while it is still being built:
-    // a restart asked for then waits until the video is loaded.
-    if (m_player->mediaStatus() == QMediaPlayer::LoadingMedia) {
-        m_restartPending = true;
-        return;
-    }
-    restart();
+    module->whenReady(this,
+                      [this, module] { ErrorReport::guarded([&] { createPlayer(module); }); });
 }
 
-void VideoPage::restart()
+void VideoPage::createPlayer(VideoModule *module)
 {
-    m_restartPending = false;
-    m_player->setPosition(0);
-    m_player->play();
+    if (m_phase != Phase::Loading)
+        return;
+    m_player.reset(module->createPlayer(m_panel));
+    m_phase = Phase::Ready;
+    if (m_panel->isVisible())
+        m_player->screen()->show(); // not only on the next turn of the event loop
+    m_player->setErrorHandler(
+        [this](const QString &text) { ErrorReport::guarded([&] { playerFailed(text); }); });
+    QString error;
+    const bool ok =
+        m_asked ? m_player->playFromStart(m_file, &error) : m_player->open(m_file, &error);
+    if (!ok)
+        playerFailed(kCannotPlay + QStringLiteral(": ") + error);
+    Q_EMIT playerReady();
+}
+
+void VideoPage::playerFailed(const QString &text)
+{
+    const QString shown = text.isEmpty() ? kCannotPlay : text;
+    // a video only prepared for a click that may never come says nothing yet
+    if (m_asked)
+        ErrorReport::show(shown);
+    else
+        m_heldError = shown;
 }
 
 void VideoPage::shutDown()
 {
-    m_shutDown = true;
-    m_restartPending = false;
-    if (!m_player)
-        return;
-    disconnect(m_player, nullptr, this, nullptr);
-    QMediaPlayer *player = std::exchange(m_player, nullptr);
-    QVideoWidget *screen = std::exchange(m_screen, nullptr);
-    QFile *source = std::exchange(m_source, nullptr);
-    // neither stopped nor deleted while GStreamer still builds the pipeline
-    const bool loaded = waitUntil(
-        player, &QMediaPlayer::mediaStatusChanged,
-        [player] { return player->mediaStatus() != QMediaPlayer::LoadingMedia; }, kLoadLimitMs);
-    if (!loaded) {
-        // never block the tear-down: what is left is finished once it has loaded
-        screen->hide();
-        screen->setParent(nullptr);
-        player->setParent(nullptr);
-        source->setParent(nullptr);
-        VideoBackend::park(player, screen, source);
-        return;
-    }
-    player->stop();
-    waitUntil(
-        player, &QMediaPlayer::playbackStateChanged,
-        [player] { return player->playbackState() == QMediaPlayer::StoppedState; }, kStopLimitMs);
-    delete player; // before its screen: a screen going first would reconfigure the pipeline
-    delete screen;
-    delete source;
+    m_phase = Phase::ShutDown;
+    // the module's loading is not left running into the end of the process
+    if (m_loader)
+        m_loader->wait(kLoaderLimitMs);
+    m_player.reset();
 }

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
-class QFile;
-class QMediaPlayer;
-class QVideoWidget;
+class QLabel;
+class QThread;
+class VideoModule;
+class VideoPlayer;
 
 // The page "Video": the help video plays into the panel p_Video, without controls. The player
-// is made when the video is first played, not at program start, and once GStreamer is ready:
-// the click that asks for the video never waits for GStreamer's set-up.
+// comes from the video module, which is loaded (and GStreamer set up) on a worker thread when
+// the dialog first opens with a video to show; the player then opens the file and stops at its
+// first frame, so that the click that asks for the video only shows and plays it. Without the
+// module the panel names what is missing.
 class VideoPage : public QWidget
 {
     Q_OBJECT
@@ -17,26 +21,38 @@ public:
     explicit VideoPage(QWidget *parent = nullptr);
     ~VideoPage() override;
 
-    // Closes what is open and plays the file from its beginning (as soon as a player can be made).
+    // Gets a player ready for file, unless one is made or being made already.
+    void prepare(const QString &file);
+    // Plays the file from its beginning (as soon as a player can be made).
     void playFromStart(const QString &file);
-    // Stops the player and deletes it; called while the dialog is still whole, since it waits
-    // (within a bound) until GStreamer has built the pipeline it may be building.
+    // Deletes the player while the dialog is still whole: its tear-down waits (within a bound)
+    // until GStreamer has built the pipeline it may be building.
     void shutDown();
 
     QWidget *p_Video() const { return m_panel; }
-    QMediaPlayer *mp_Video() const { return m_player; }
+    // nullptr until the player is made
+    VideoPlayer *mp_Video() const { return m_player.get(); }
+    // the message in place of the player when the module cannot be loaded; nullptr otherwise
+    QLabel *l_Videomodul() const { return m_missing; }
+
+Q_SIGNALS:
+    // The player is made and has its file (opened, or playing when asked for meanwhile).
+    void playerReady();
 
 private:
-    void createPlayer();
-    void play();
-    void restart();
+    enum class Phase { Idle, Loading, Ready, Missing, ShutDown };
+
+    void load();
+    void loaded(VideoModule *module, const QString &error);
+    void createPlayer(VideoModule *module);
+    void playerFailed(const QString &text);
 
     QWidget *m_panel;
-    QVideoWidget *m_screen = nullptr;
-    QMediaPlayer *m_player = nullptr;
-    QFile *m_source = nullptr; // what the player reads, open as long as it plays it
-    QString m_file;            // the file the last request named
-    bool m_waitingForBackend = false;
-    bool m_restartPending = false;
-    bool m_shutDown = false;
+    QLabel *m_missing = nullptr;
+    std::unique_ptr<VideoPlayer> m_player;
+    QThread *m_loader = nullptr;
+    Phase m_phase = Phase::Idle;
+    QString m_file;       // the file the last request named
+    bool m_asked = false; // the video was asked for (not only prepared)
+    QString m_heldError;  // a failure while only prepared, reported when it is asked for
 };

@@ -82,6 +82,7 @@ private Q_SLOTS:
     void version_field_takes_the_text_after_the_first_colon_data();
     void version_field_takes_the_text_after_the_first_colon();
     void the_feedback_page_reads_the_dialog();
+    void tab_moves_through_the_feedback_page_in_reading_order();
 
 private:
     std::unique_ptr<QTemporaryDir> m_data;
@@ -304,6 +305,33 @@ void TestAboutDialog::the_feedback_page_reads_the_dialog()
     QCOMPARE(context.screenshotPath(), QStringLiteral("/tmp/x.jpg"));
     context.showScreenshotPage();
     QCOMPARE(dlg->stp_about()->currentIndex(), int(Tdlg_about::PageBildschirmfoto));
+}
+
+void TestAboutDialog::tab_moves_through_the_feedback_page_in_reading_order()
+{
+    Gui gui;
+    Tdlg_about *dlg = gui.startup().dlg_about();
+    QStringList order;
+    auto focused = [&] {
+        QWidget *w = QApplication::focusWidget();
+        if (!w)
+            return QString();
+        return w == dlg->stp_about()->tabBar() ? QStringLiteral("tabs") : w->objectName();
+    };
+    openAbout(gui, [&](QWidget *modal) {
+        QVERIFY(QTest::qWaitForWindowActive(modal));
+        order << focused();
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << focused();
+        }
+    });
+    // the page's controls, built when it is first shown, keep their order after the tabs
+    const QStringList expected = {
+        "tabs",     "le_Programmname", "le_Programmversion", "rb_Wunsch",   "cb_Bildschirmfoto",
+        "cb_Modul", "le_eigene_mail",  "m_Beschreibung",     "b_Versenden", "tabs"};
+    QCOMPARE(order, expected);
+    QVERIFY(dlg->stp_Wunsch()->isBuilt());
 }
 
 QTEST_MAIN(TestAboutDialog)

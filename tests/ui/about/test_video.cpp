@@ -1,12 +1,13 @@
 #include "about_helpers.h"
+#include "core/moduleloader.h"
 #include "ui/about/about_dlg.h"
 #include "ui/about/videopage.h"
 #include "widgets/messageboxes.h"
+#include "widgets/videoplayer.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QVideoWidget>
+#include <QPushButton>
 
 using abouttest::clickTab;
 using abouttest::openAbout;
@@ -29,8 +30,8 @@ class TestVideo : public QObject
 private Q_SLOTS:
     void init() { MessageBoxes::clearShown(); }
     void cleanup() { MessageBoxes::setAnswerer({}); }
+    void the_player_is_made_when_the_dialog_first_opens_and_only_stands_ready();
     void the_help_video_lies_beside_the_executable();
-    void first_opening_does_not_start_the_video();
     void video_tab_starts_from_the_beginning_and_leaving_starts_again();
     void quick_page_changes_leave_the_video_playing_from_its_beginning();
     void without_a_video_page_changes_start_no_player_data();
@@ -50,17 +51,34 @@ void TestVideo::the_help_video_lies_beside_the_executable()
              QFileInfo(QStringLiteral(TARVOLO_EXECUTABLE)).absolutePath() + "/");
 }
 
-void TestVideo::first_opening_does_not_start_the_video()
+void TestVideo::the_player_is_made_when_the_dialog_first_opens_and_only_stands_ready()
 {
     Gui gui(withVideo());
     Tdlg_about *dlg = gui.startup().dlg_about();
-    QVERIFY(!dlg->stp_Video()->mp_Video()); // not made at start
+    // the first test of the process: nothing of the video is loaded at start
+    QVERIFY(!ModuleLoader::isLoaded(kVideoModule));
+    QVERIFY(!dlg->stp_Video()->mp_Video());
+    QVERIFY(!dlg->findChild<QWidget *>(QStringLiteral("vw_Video")));
+    QVERIFY(!dlg->findChild<QObject *>(QStringLiteral("mp_Video")));
+    QVERIFY(!dlg->stp_Wunsch()->isBuilt());
     openAbout(gui, [&](QWidget *modal) {
         QCOMPARE(modal, dlg);
         QCOMPARE(dlg->stp_about()->currentIndex(), int(Tdlg_about::PageWunsch));
-        QVERIFY(!dlg->stp_Video()->mp_Video());
+        // the page shown is built, before anything can reach its controls
+        QVERIFY(dlg->stp_Wunsch()->isBuilt());
+        QVERIFY(dlg->stp_Wunsch()->b_Versenden()->isVisible());
+        // the first opening starts no video, but the player stands ready at the first frame
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->stp_Video()->mp_Video(), 20000);
+        VideoPlayer *player = dlg->stp_Video()->mp_Video();
+        QVERIFY(ModuleLoader::isLoaded(kVideoModule));
+        QCOMPARE(player->screen()->objectName(), QStringLiteral("vw_Video"));
+        QCOMPARE(player->screen()->parentWidget(), dlg->stp_Video()->p_Video());
+        QTRY_VERIFY_WITH_TIMEOUT(player->hasFrame(), 20000);
+        QCOMPARE(player->state(), VideoPlayer::State::Paused);
+        QCOMPARE(player->position(), 0);
     });
-    QVERIFY(!dlg->stp_Video()->mp_Video());
+    QCOMPARE(dlg->stp_Video()->mp_Video()->state(), VideoPlayer::State::Paused);
+    QVERIFY(MessageBoxes::shown().isEmpty());
 }
 
 void TestVideo::video_tab_starts_from_the_beginning_and_leaving_starts_again()
@@ -68,31 +86,28 @@ void TestVideo::video_tab_starts_from_the_beginning_and_leaving_starts_again()
     Gui gui(withVideo());
     Tdlg_about *dlg = gui.startup().dlg_about();
     openAbout(gui, [&](QWidget *) {
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->stp_Video()->mp_Video(), 20000);
+        VideoPlayer *player = dlg->stp_Video()->mp_Video();
         clickTab(dlg->stp_about(), Tdlg_about::PageVideo);
         QCOMPARE(dlg->stp_about()->currentIndex(), int(Tdlg_about::PageVideo));
-        // made once GStreamer is set up, which the click does not wait for
-        QTRY_VERIFY_WITH_TIMEOUT(dlg->stp_Video()->mp_Video(), 20000);
-        QMediaPlayer *player = dlg->stp_Video()->mp_Video();
-        QCOMPARE(player->objectName(), QStringLiteral("mp_Video"));
-        QCOMPARE(player->source(), QUrl::fromLocalFile(dlg->videoFile()));
-        auto *screen = qobject_cast<QVideoWidget *>(player->videoOutput());
-        QVERIFY(screen);
-        QCOMPARE(screen->parentWidget(), dlg->stp_Video()->p_Video());
-        QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), QMediaPlayer::PlayingState, 20000);
+        QCOMPARE(dlg->stp_Video()->mp_Video(), player); // the one made ready plays
+        QCOMPARE(player->player()->objectName(), QStringLiteral("mp_Video"));
+        QCOMPARE(player->file(), dlg->videoFile());
+        QVERIFY(player->screen()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(player->state(), VideoPlayer::State::Playing, 20000);
         QVERIFY2(player->position() < 2000, "not from the beginning");
         QTRY_VERIFY_WITH_TIMEOUT(player->position() >= 1500, 20000);
         const qint64 before = player->position();
 
         clickTab(dlg->stp_about(), Tdlg_about::PageProgramm);
         QCOMPARE(player, dlg->stp_Video()->mp_Video()); // one player for the run
-        QTRY_VERIFY_WITH_TIMEOUT(player->playbackState() == QMediaPlayer::PlayingState &&
-                                     player->position() < before,
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            player->state() == VideoPlayer::State::Playing && player->position() < before, 20000);
     });
     // closing the dialog stops nothing
-    QMediaPlayer *player = dlg->stp_Video()->mp_Video();
+    VideoPlayer *player = dlg->stp_Video()->mp_Video();
     QVERIFY(player);
-    QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+    QCOMPARE(player->state(), VideoPlayer::State::Playing);
     QVERIFY(MessageBoxes::shown().isEmpty());
 }
 
@@ -109,14 +124,13 @@ void TestVideo::quick_page_changes_leave_the_video_playing_from_its_beginning()
             clickTab(dlg->stp_about(), Tdlg_about::PageProgramm);
         }
         QTRY_VERIFY_WITH_TIMEOUT(dlg->stp_Video()->mp_Video(), 20000);
-        QMediaPlayer *player = dlg->stp_Video()->mp_Video();
-        QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), QMediaPlayer::PlayingState, 20000);
+        VideoPlayer *player = dlg->stp_Video()->mp_Video();
+        QTRY_COMPARE_WITH_TIMEOUT(player->state(), VideoPlayer::State::Playing, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(player->position() >= 1000, 20000);
         const qint64 before = player->position();
         clickTab(dlg->stp_about(), Tdlg_about::PageVideo);
-        QTRY_VERIFY_WITH_TIMEOUT(player->playbackState() == QMediaPlayer::PlayingState &&
-                                     player->position() < before,
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            player->state() == VideoPlayer::State::Playing && player->position() < before, 20000);
     });
     QVERIFY(MessageBoxes::shown().isEmpty());
 }
@@ -150,6 +164,7 @@ void TestVideo::without_a_video_page_changes_start_no_player()
         QTest::qWait(50); // a player would be made on the next turn of the event loop
     });
     QVERIFY(!dlg->stp_Video()->mp_Video());
+    QVERIFY(!dlg->findChild<QWidget *>(QStringLiteral("vw_Video")));
     QVERIFY(MessageBoxes::shown().isEmpty());
 }
 

@@ -2,8 +2,7 @@
 #include "ui/about/about_dlg.h"
 #include "ui/about/videopage.h"
 #include "widgets/messageboxes.h"
-
-#include <QMediaPlayer>
+#include "widgets/videoplayer.h"
 
 using abouttest::clickTab;
 using abouttest::openAbout;
@@ -52,8 +51,8 @@ void TestVideoTeardown::pages_flipped_while_the_video_loads_then_torn_down_and_b
     openAbout(gui, [&](QWidget *) {
         clickTab(dlg->stp_about(), Tdlg_about::PageVideo);
         QTRY_VERIFY_WITH_TIMEOUT(dlg->stp_Video()->mp_Video(), 20000);
-        QMediaPlayer *player = dlg->stp_Video()->mp_Video();
-        QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), QMediaPlayer::PlayingState, 20000);
+        VideoPlayer *player = dlg->stp_Video()->mp_Video();
+        QTRY_COMPARE_WITH_TIMEOUT(player->state(), VideoPlayer::State::Playing, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(player->position() > 0, 20000);
     });
     QVERIFY(MessageBoxes::shown().isEmpty());

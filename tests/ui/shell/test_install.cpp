@@ -10,13 +10,13 @@
 #include "ui/shell/helpwindow.h"
 #include "ui/shell/menue_f.h"
 #include "widgets/statusbar.h"
+#include "widgets/videoplayer.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QMediaPlayer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -282,11 +282,10 @@ void TestInstall::installed_program_finds_its_video()
         abouttest::clickTab(dlg->stp_about(), Tdlg_about::PageVideo);
         // made once GStreamer is set up, which the click does not wait for
         QTRY_VERIFY_WITH_TIMEOUT(dlg->stp_Video()->mp_Video(), 20000);
-        QMediaPlayer *player = dlg->stp_Video()->mp_Video();
-        QCOMPARE(player->source(), QUrl::fromLocalFile(installed(kVideo)));
-        QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), QMediaPlayer::PlayingState, 20000);
+        VideoPlayer *player = dlg->stp_Video()->mp_Video();
+        QCOMPARE(player->file(), installed(kVideo));
+        QTRY_COMPARE_WITH_TIMEOUT(player->state(), VideoPlayer::State::Playing, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(player->position() > 0, 20000);
-        player->stop();
     });
 }
 

@@ -1,38 +1,50 @@
-#include "ui/about/video_backend.h"
+#include "widgets/modules/video/mediabackend.h"
 
 #include <QLibrary>
+#include <QLibraryInfo>
 #include <QList>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <mutex>
 
 namespace {
 
+std::once_flag gstreamerOnce;
+std::atomic<bool> gstreamerReady{false};
+
 // The first use of GStreamer on a machine scans every plugin into its registry, which takes
-// seconds. Done here, on a worker thread, the click that shows the video does not wait for it;
-// Qt's media back end runs the same initialisation later and finds it done.
+// seconds. Done off the GUI thread, the click that shows the video does not wait for it; Qt's
+// media back end runs the same initialisation later and finds it done.
 void initGStreamer()
 {
-    QLibrary gstreamer(QStringLiteral("gstreamer-1.0"), 0);
-    using Init = int (*)(int *, char ***, void **);
-    if (auto init = reinterpret_cast<Init>(gstreamer.resolve("gst_init_check")))
-        init(nullptr, nullptr, nullptr);
+    std::call_once(gstreamerOnce, [] {
+        QLibrary gstreamer(QStringLiteral("gstreamer-1.0"), 0);
+        using Init = int (*)(int *, char ***, void **);
+        if (auto init = reinterpret_cast<Init>(gstreamer.resolve("gst_init_check")))
+            init(nullptr, nullptr, nullptr);
+        // Qt's GStreamer back end with its libraries, mapped and relocated here rather than on
+        // the GUI thread when the first player is made (which then finds it loaded)
+        QLibrary backend(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                         QStringLiteral("/multimedia/libgstreamermediaplugin.so"));
+        backend.load();
+        gstreamerReady = true;
+    });
 }
 
 class Backend : public QObject
 {
 public:
-    enum class Setup { NotStarted, Running, Done };
-
     void whenReady(QObject *context, std::function<void()> start)
     {
-        if (m_setup == Setup::Done && m_parked == 0) {
+        if (gstreamerReady && m_parked == 0) {
             start();
             return;
         }
         m_waiting.append({context, std::move(start)});
-        if (m_setup == Setup::NotStarted)
+        if (!gstreamerReady && !m_settingUp)
             setUp();
     }
 
@@ -65,11 +77,11 @@ public:
 private:
     void setUp()
     {
-        m_setup = Setup::Running;
+        m_settingUp = true;
         QThread *worker = QThread::create(initGStreamer);
         connect(worker, &QThread::finished, this, [this, worker] {
             worker->deleteLater();
-            m_setup = Setup::Done;
+            m_settingUp = false;
             runWaiting();
         });
         worker->start();
@@ -77,7 +89,7 @@ private:
 
     void runWaiting()
     {
-        if (m_setup != Setup::Done || m_parked != 0)
+        if (!gstreamerReady || m_parked != 0)
             return;
         const auto waiting = std::exchange(m_waiting, {});
         for (const auto &[context, start] : waiting) {
@@ -86,7 +98,7 @@ private:
         }
     }
 
-    Setup m_setup = Setup::NotStarted;
+    bool m_settingUp = false;
     int m_parked = 0;
     QList<std::pair<QPointer<QObject>, std::function<void()>>> m_waiting;
 };
@@ -101,7 +113,12 @@ Backend &backend()
 
 } // namespace
 
-namespace VideoBackend {
+namespace MediaBackend {
+
+void prepare()
+{
+    initGStreamer();
+}
 
 void whenReady(QObject *context, std::function<void()> start)
 {
@@ -113,4 +130,4 @@ void park(QMediaPlayer *player, QObject *screen, QObject *source)
     backend().park(player, screen, source);
 }
 
-} // namespace VideoBackend
+} // namespace MediaBackend
