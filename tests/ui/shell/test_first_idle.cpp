@@ -120,6 +120,11 @@ void TestFirstIdle::nothing_loaded_on_first_use_is_mapped_at_the_first_idle_data
     QTest::newRow("nghttp2 (libcurl's)") << "libnghttp2";
     QTest::newRow("GnuTLS (libcurl's)") << "libgnutls";
     QTest::newRow("OpenSSL (libcurl's)") << "libssl";
+    QTest::newRow("Qt Multimedia (the video)") << "libQt6Multimedia";
+    QTest::newRow("GStreamer (the video)") << "libgst";
+    QTest::newRow("Qt Help (the help)") << "libQt6Help";
+    QTest::newRow("Qt Sql (the help's)") << "libQt6Sql";
+    QTest::newRow("Qt Print Support (printing)") << "libQt6PrintSupport";
 }
 
 void TestFirstIdle::nothing_loaded_on_first_use_is_mapped_at_the_first_idle()
