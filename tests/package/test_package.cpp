@@ -1,4 +1,5 @@
 #include "support/guitest.h"
+#include "support/installedmodules.h"
 #include "support/processes.h"
 #include "ui/about/about_dlg.h"
 #include "ui/shell/helpwindow.h"
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void unpacked_desktop_entry_starts_usr_bin_tarvolo();
     void unpacked_program_starts();
     void unpacked_program_finds_its_help_and_video();
+    void unpacked_program_uses_every_module();
     void changelog_names_the_version_and_maintainer();
     void copyright_names_the_holder_and_the_licence_of_metainfo_and_readme();
     void manual_page_renders_with_the_options_of_help();
@@ -216,6 +218,11 @@ void TestPackage::unpacked_program_finds_its_help_and_video()
     QCOMPARE(window->contextId(), 30);
     QCOMPARE(window->browser()->source().fileName(), QStringLiteral("ausfallfaktoren.html"));
     QVERIFY(window->browser()->toPlainText().contains(QStringLiteral("Stunden pro Woche")));
+}
+
+void TestPackage::unpacked_program_uses_every_module()
+{
+    testsupport::useEveryInstalledModule(m_root + QStringLiteral("/usr/bin/tarvolo"));
 }
 
 void TestPackage::changelog_names_the_version_and_maintainer()

@@ -3,6 +3,7 @@
 #include "core/moduleloader.h"
 #include "net/networkmodule.h"
 #include "support/guitest.h"
+#include "support/installedmodules.h"
 #include "support/processes.h"
 #include "ui/about/about_dlg.h"
 #include "ui/about/about_helpers.h"
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void installed_program_finds_its_help();
     void installed_program_finds_its_video();
     void installed_program_loads_its_network_module();
+    void installed_program_uses_every_module();
 
 private:
     QString installed(const QString &path) const { return m_prefix.filePath(path); }
@@ -294,6 +296,11 @@ void TestInstall::installed_program_loads_its_network_module()
     ModuleLoader::setFolder(ModuleLoader::folderFor(installed(kProgram)));
     QString error;
     QVERIFY2(ModuleLoader::load<NetworkModule>(kNetworkModule, &error), qPrintable(error));
+}
+
+void TestInstall::installed_program_uses_every_module()
+{
+    testsupport::useEveryInstalledModule(installed(kProgram));
 }
 
 QTEST_MAIN(TestInstall)
