@@ -2,20 +2,21 @@
 
 #include "figures.h"
 
+#include "ui/about/about_dlg.h"
+#include "ui/about/videopage.h"
 #include "ui/shell/startup.h"
 #include "widgets/messageboxes.h"
 #include "widgets/sectionbox.h"
+#include "widgets/videoplayer.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMetaMethod>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <atomic>
 #include <cstdio>
 #include <functional>
 
@@ -39,53 +40,6 @@ public:
         return false;
     }
     QSet<QWidget *> painted;
-};
-
-// Learns of the first frame that reaches a video widget's sink, on whichever thread it comes.
-// Found through Qt's meta-object, so the bench links no media library of its own: the program
-// loads it as it would without the bench.
-class FrameWatch : public QObject
-{
-    Q_OBJECT
-
-public:
-    bool arrived() const { return m_arrived.load(); }
-
-    // Hooks onto the sink of the first video widget inside root; false while there is none.
-    bool watch(QWidget *root)
-    {
-        if (m_sink)
-            return true;
-        for (QWidget *w : root->findChildren<QWidget *>()) {
-            if (!w->inherits("QVideoWidget"))
-                continue;
-            const QMetaObject *mo = w->metaObject();
-            QObject *sink = nullptr;
-            const QMetaMethod get = mo->method(mo->indexOfMethod("videoSink()"));
-            if (!get.invoke(w, Qt::DirectConnection,
-                            QReturnArgument<QObject *>("QVideoSink*", sink)) ||
-                !sink)
-                continue;
-            const QMetaObject *so = sink->metaObject();
-            const QMetaMethod frame =
-                so->method(so->indexOfSignal("videoFrameChanged(QVideoFrame)"));
-            const QMetaMethod slot =
-                metaObject()->method(metaObject()->indexOfSlot("frameArrived()"));
-            connect(sink, frame, this, slot, Qt::DirectConnection);
-            m_sink = sink;
-            if (sink->property("videoSize").toSize().isValid())
-                m_arrived = true; // came before the hook
-            return true;
-        }
-        return false;
-    }
-
-public Q_SLOTS:
-    void frameArrived() { m_arrived = true; }
-
-private:
-    QObject *m_sink = nullptr;
-    std::atomic<bool> m_arrived{false};
 };
 
 struct Step
@@ -161,7 +115,6 @@ void runFirstUseChild(int argc, char *argv[], const QString &key)
     StartupSettings settings = benchSettings();
     settings.startUpdateCheck = true; // as the program starts; it ends at the closed port
     PaintWatch paints;
-    FrameWatch frames;
     app.installEventFilter(&paints);
     bool checkEnded = false;
 
@@ -202,9 +155,11 @@ void runFirstUseChild(int argc, char *argv[], const QString &key)
                           clickTab(control<QTabWidget>(topLevel("dlg_about"), "stp_about"),
                                    QStringLiteral("Video"));
                       },
-                      [&frames] {
-                          QWidget *about = topLevel("dlg_about");
-                          return about && frames.watch(about) && frames.arrived();
+                      [] {
+                          // the video's own screen shows a frame of it
+                          auto *about = qobject_cast<Tdlg_about *>(topLevel("dlg_about"));
+                          VideoPlayer *player = about ? about->stp_Video()->mp_Video() : nullptr;
+                          return player && player->hasFrame() && player->screen()->isVisible();
                       }});
     } else if (key == QLatin1String("holiday")) {
         steps.append(
@@ -278,5 +233,3 @@ void runFirstUseChild(int argc, char *argv[], const QString &key)
 }
 
 } // namespace bench
-
-#include "firstuse_child.moc"
