@@ -3,6 +3,7 @@
 #include "widgets/errorreport.h"
 
 #include <QKeyEvent>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QWheelEvent>
 
@@ -131,4 +132,13 @@ void TabPager::keyPressEvent(QKeyEvent *event)
     if (to >= 0)
         selectPage(to);
     event->accept();
+}
+
+QWidget *pageHost(QTabWidget *tabs)
+{
+    // the page stack QTabWidget makes in its constructor; the tab widget itself otherwise,
+    // which addTab moves the page from
+    auto *stack = tabs->findChild<QStackedWidget *>(QStringLiteral("qt_tabwidget_stackedwidget"),
+                                                    Qt::FindDirectChildrenOnly);
+    return stack ? static_cast<QWidget *>(stack) : tabs;
 }

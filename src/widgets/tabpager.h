@@ -33,3 +33,7 @@ private:
     bool m_switching = false;
     int m_lastIndex = -1;
 };
+
+// The widget a tab widget keeps its pages in. A page made with it as its parent is not moved
+// by addTab, so its font and its sizes are worked out once, not again after the insertion.
+QWidget *pageHost(QTabWidget *tabs);

@@ -6,6 +6,7 @@
 #include "ui/about/screenshotpage.h"
 #include "ui/about/videopage.h"
 #include "widgets/errorreport.h"
+#include "widgets/tabpager.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -26,10 +27,11 @@ Tdlg_about::Tdlg_about(const StartupSettings &settings, QWidget *parent)
     m_pages = new AboutPager(this);
     m_pages->setObjectName(QStringLiteral("stp_about"));
     m_pages->setBoldTab(PageWunsch);
-    m_bildschirmfoto = new ScreenshotPage(settings);
-    m_video = new VideoPage;
-    m_wunsch = new FeedbackPage(*this);
-    m_programm = new ProgramInfoPage;
+    QWidget *pages = pageHost(m_pages);
+    m_bildschirmfoto = new ScreenshotPage(settings, pages);
+    m_video = new VideoPage(pages);
+    m_wunsch = new FeedbackPage(*this, pages);
+    m_programm = new ProgramInfoPage(pages);
     m_pages->addTab(m_bildschirmfoto, QStringLiteral("Bildschirmfoto"));
     m_pages->addTab(m_video, QStringLiteral("Video"));
     m_pages->addTab(m_wunsch, QStringLiteral("Fehler/Wunsch"));

@@ -79,11 +79,12 @@ Tf_Menue::Tf_Menue(const StartupSettings &settings, QWidget *parent)
 
     m_pager = new TabPager(this);
     m_pager->setObjectName(QStringLiteral("stp_Gesamt"));
-    m_gkf = new DowntimePage(m_check, settings.now);
+    QWidget *pages = pageHost(m_pager);
+    m_gkf = new DowntimePage(m_check, settings.now, pages);
     m_check.setPageChangeFlag(m_gkf->cb_GKF_Seitenwechsel());
-    m_slb = new HourlyRatePage(m_check, settings);
-    m_urlaub = new VacationPage(settings);
-    m_updatePage = new QWidget;
+    m_slb = new HourlyRatePage(m_check, settings, pages);
+    m_urlaub = new VacationPage(settings, pages);
+    m_updatePage = new QWidget(pages);
     m_updatePage->setObjectName(QStringLiteral("stp_Update"));
     m_update = new Tfr_update(m_updatePage);
     auto *updateLayout = new QVBoxLayout(m_updatePage);
@@ -95,7 +96,7 @@ Tf_Menue::Tf_Menue(const StartupSettings &settings, QWidget *parent)
     m_pager->addTab(m_updatePage, QStringLiteral("Update"));
     // --- The page "Betrieb": its tab, printing, F1, the hint on the hourly page and the
     // employee buttons ---
-    m_betrieb = new CompanyPage(m_check);
+    m_betrieb = new CompanyPage(m_check, pages);
     m_pager->addTab(m_betrieb, QStringLiteral("Betrieb"));
     connect(m_betrieb, &CompanyPage::selbstkostenChanged, m_slb, &HourlyRatePage::setSelbstkosten);
     connect(m_betrieb, &CompanyPage::employeeRequested, this, [this](int index) {
