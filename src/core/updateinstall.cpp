@@ -1,7 +1,7 @@
 #include "core/updateinstall.h"
 
+#include "core/archiveunpack.h"
 #include "core/fileerror.h"
-#include "core/showntext.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -9,20 +9,15 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSaveFile>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QUrl>
-#include <archive.h>
-#include <archive_entry.h>
 #include <cerrno>
 #include <cstring>
 #include <elf.h>
 #include <fcntl.h>
-#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace updateinstall {
@@ -37,82 +32,10 @@ QByteArray native(const QString &path)
     return QFile::encodeName(path);
 }
 
-QString quoted(const QString &name)
-{
-    return QStringLiteral("„%1“").arg(ShownText::line(name, 200));
-}
-
 InstallHook &installHook()
 {
     static InstallHook hook;
     return hook;
-}
-
-// The path of an archive entry below the target folder, or empty when it would leave it.
-QString safeEntryPath(const QString &raw)
-{
-    QString path = raw;
-    path.replace(u'\\', u'/');
-    if (path.startsWith(u'/'))
-        return {};
-    QStringList parts;
-    for (const QString &part : path.split(u'/', Qt::SkipEmptyParts)) {
-        if (part == u".")
-            continue;
-        if (part == u".." || part.contains(QChar(0)))
-            return {};
-        parts.append(part);
-    }
-    return parts.join(u'/');
-}
-
-// mode for a new file: what the archive gives, never more than rwxr-xr-x, always readable
-// and writable by its owner
-mode_t plainMode(mode_t mode)
-{
-    return mode == 0 ? 0644 : ((mode & 0755) | 0600);
-}
-
-struct ReadFree
-{
-    void operator()(archive *a) const { archive_read_free(a); }
-};
-struct WriteFree
-{
-    void operator()(archive *a) const { archive_write_free(a); }
-};
-
-// libarchive's safe extraction works on paths relative to the working folder: it is the tree
-// while an archive is unpacked, and one unpack at a time changes it.
-class WorkingFolder
-{
-public:
-    explicit WorkingFolder(const QString &folder) : m_lock(mutex()), m_old(QDir::currentPath())
-    {
-        m_ok = QDir::setCurrent(folder);
-    }
-    ~WorkingFolder() { QDir::setCurrent(m_old); }
-    bool ok() const { return m_ok; }
-
-private:
-    static std::mutex &mutex()
-    {
-        static std::mutex m;
-        return m;
-    }
-    std::lock_guard<std::mutex> m_lock;
-    QString m_old;
-    bool m_ok = false;
-};
-
-qint64 freeBytes(const QString &folder)
-{
-    struct statvfs s
-    {
-    };
-    if (::statvfs(native(folder).constData(), &s) != 0)
-        return -1;
-    return qint64(s.f_bavail) * qint64(s.f_frsize);
 }
 
 // What stands at path, without following a link: 0 nothing, else the stat mode.
@@ -140,15 +63,15 @@ QString checkWay(const QString &folder, const QString &relative, bool create, QS
                 continue;
             if (::mkdir(native(at).constData(), 0755) != 0)
                 return QStringLiteral("Der Ordner %1 kann nicht angelegt werden: %2")
-                    .arg(quoted(parts.mid(0, i + 1).join(u'/')), fileErrorReason(at, errno));
+                    .arg(quotedName(parts.mid(0, i + 1).join(u'/')), fileErrorReason(at, errno));
             created->append(at);
         } else if (S_ISLNK(kind)) {
             return QStringLiteral("%1 im Programmordner ist eine Verknüpfung; durch sie hindurch "
                                   "wird nichts installiert")
-                .arg(quoted(parts.mid(0, i + 1).join(u'/')));
+                .arg(quotedName(parts.mid(0, i + 1).join(u'/')));
         } else if (!S_ISDIR(kind)) {
             return QStringLiteral("%1 im Programmordner ist kein Ordner")
-                .arg(quoted(parts.mid(0, i + 1).join(u'/')));
+                .arg(quotedName(parts.mid(0, i + 1).join(u'/')));
         }
     }
     return {};
@@ -295,7 +218,7 @@ std::unique_ptr<QFile> Stage::openDownload(const QString &name, QString *error)
                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         *error = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
-                     .arg(quoted(name), fileErrorReason(path, errno));
+                     .arg(quotedName(name), fileErrorReason(path, errno));
         return nullptr;
     }
     auto file = std::make_unique<QFile>(path);
@@ -304,7 +227,7 @@ std::unique_ptr<QFile> Stage::openDownload(const QString &name, QString *error)
                     QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         *error = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
-                     .arg(quoted(name), fileErrorReason(path, EIO, file->errorString()));
+                     .arg(quotedName(name), fileErrorReason(path, EIO, file->errorString()));
         return nullptr;
     }
     return file;
@@ -315,7 +238,7 @@ bool Stage::addPlainFile(const QString &name, QString *error)
     const QString to = treePath(name);
     if (!linkOrCopy(downloadPath(name), to)) {
         *error = QStringLiteral("Die Datei %1 kann nicht bereitgestellt werden: %2")
-                     .arg(quoted(name), fileErrorReason(to, errno));
+                     .arg(quotedName(name), fileErrorReason(to, errno));
         return false;
     }
     ::chmod(native(to).constData(), 0644);
@@ -325,117 +248,14 @@ bool Stage::addPlainFile(const QString &name, QString *error)
 Step Stage::unpack(const QString &name, Budget &budget, const std::function<bool()> &stop,
                    QString *error)
 {
-    auto fail = [&](const QString &why) {
-        *error =
-            QStringLiteral("Das Archiv %1 kann nicht entpackt werden: %2").arg(quoted(name), why);
-        return Step::Failed;
-    };
-    const QString damaged = QStringLiteral("Es ist beschädigt oder hat kein unterstütztes Format");
-    std::unique_ptr<archive, ReadFree> in(archive_read_new());
-    std::unique_ptr<archive, WriteFree> out(archive_write_disk_new());
-    if (!in || !out)
-        return fail(QStringLiteral("Nicht genügend Arbeitsspeicher"));
-    archive_read_support_filter_gzip(in.get());
-    archive_read_support_format_tar(in.get());
-    archive_read_support_format_gnutar(in.get());
-    archive_read_support_format_cab(in.get());
-    // never through a link, never "..", never an absolute path; no owner, ACL, attributes
-    archive_write_disk_set_options(
-        out.get(), ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
-                       ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS | ARCHIVE_EXTRACT_NO_OVERWRITE);
-    if (archive_read_open_filename(in.get(), native(downloadPath(name)).constData(), 65536) !=
-        ARCHIVE_OK)
-        return fail(damaged);
-
-    const QString tree = treePath();
-    if (freeBytes(tree) >= 0 && freeBytes(tree) < budget.freeSpaceMargin)
-        return fail(fileErrorReason(tree, ENOSPC));
-    const WorkingFolder working(tree);
-    if (!working.ok())
-        return fail(fileErrorReason(tree, errno));
-
-    QSet<QString> written; // within this archive; across archives the tree refuses a second
-    for (;;) {
-        if (stop && stop())
-            return Step::Stopped;
-        archive_entry *entry = nullptr;
-        const int rc = archive_read_next_header(in.get(), &entry);
-        if (rc == ARCHIVE_EOF)
-            break;
-        if (rc != ARCHIVE_OK && rc != ARCHIVE_WARN)
-            return fail(damaged);
-        const char *utf8 = archive_entry_pathname_utf8(entry);
-        const char *raw = utf8 ? utf8 : archive_entry_pathname(entry);
-        const QString rawName = utf8 ? QString::fromUtf8(raw) : QFile::decodeName(raw);
-        if (ShownText::hasHidden(rawName))
-            return fail(QStringLiteral("Der Eintrag %1 enthält Steuer- oder unsichtbare Zeichen")
-                            .arg(quoted(rawName)));
-        const QString path = safeEntryPath(rawName);
-        const auto type = archive_entry_filetype(entry);
-        if (type == AE_IFDIR)
-            continue; // folders come with their files
-        if (path.isEmpty())
-            return fail(QStringLiteral("Der Eintrag %1 läge außerhalb des Programmordners")
-                            .arg(quoted(rawName)));
-        if (type != AE_IFREG || archive_entry_hardlink(entry) || archive_entry_symlink(entry))
-            return fail(
-                QStringLiteral("Der Eintrag %1 ist keine gewöhnliche Datei").arg(quoted(path)));
-        if (archive_entry_size_is_set(entry)) {
-            const qint64 size = archive_entry_size(entry);
-            if (size > budget.remaining())
-                return fail(QStringLiteral("Das Update ist größer als die erlaubten %1 Bytes")
-                                .arg(budget.limit));
-            const qint64 free = freeBytes(tree);
-            if (free >= 0 && free - budget.freeSpaceMargin < size)
-                return fail(fileErrorReason(tree, ENOSPC));
-        }
-        if (written.contains(path) || kindAt(QDir(tree).filePath(path)) != 0)
-            return fail(QStringLiteral("Der Eintrag %1 kommt im Update mehr als einmal vor")
-                            .arg(quoted(path)));
-        written.insert(path);
-        archive_entry_copy_pathname(entry, native(path).constData());
-        archive_entry_set_perm(entry, plainMode(archive_entry_perm(entry)));
-        archive_entry_set_uid(entry, 0);
-        archive_entry_set_gid(entry, 0);
-        if (archive_write_header(out.get(), entry) != ARCHIVE_OK) {
-            const int err = archive_errno(out.get());
-            const QString where = QDir(tree).filePath(path);
-            if (err == EEXIST)
-                return fail(QStringLiteral("Der Eintrag %1 kommt im Update mehr als einmal vor")
-                                .arg(quoted(path)));
-            if (err <= 0 || err == EINVAL)
-                return fail(QStringLiteral("Der Eintrag %1 führt über eine Verknüpfung oder aus "
-                                           "dem Programmordner hinaus")
-                                .arg(quoted(path)));
-            return fail(QStringLiteral("Der Eintrag %1: %2")
-                            .arg(quoted(path), fileErrorReason(where, err)));
-        }
-        for (;;) {
-            const void *block = nullptr;
-            size_t size = 0;
-            la_int64_t offset = 0;
-            const int r = archive_read_data_block(in.get(), &block, &size, &offset);
-            if (r == ARCHIVE_EOF)
-                break;
-            if (r < ARCHIVE_WARN)
-                return fail(damaged);
-            if (stop && stop())
-                return Step::Stopped;
-            budget.used += qint64(size);
-            if (budget.used > budget.limit)
-                return fail(QStringLiteral("Das Update ist größer als die erlaubten %1 Bytes")
-                                .arg(budget.limit));
-            if (archive_write_data_block(out.get(), block, size, offset) < ARCHIVE_OK)
-                return fail(QStringLiteral("Der Eintrag %1: %2")
-                                .arg(quoted(path), fileErrorReason(QDir(tree).filePath(path),
-                                                                   archive_errno(out.get()))));
-        }
-        if (archive_write_finish_entry(out.get()) < ARCHIVE_OK)
-            return fail(QStringLiteral("Der Eintrag %1: %2")
-                            .arg(quoted(path), fileErrorReason(QDir(tree).filePath(path),
-                                                               archive_errno(out.get()))));
-    }
-    return Step::Done;
+    QString why;
+    Step step = Step::Failed;
+    if (auto *unpacker = ModuleLoader::load<ArchiveUnpack>(kArchiveModule, &why))
+        step = unpacker->unpack(downloadPath(name), treePath(), budget, stop, &why);
+    if (step == Step::Failed)
+        *error = QStringLiteral("Das Archiv %1 kann nicht entpackt werden: %2")
+                     .arg(quotedName(name), why);
+    return step;
 }
 
 QStringList Stage::treeFiles() const
@@ -460,7 +280,7 @@ QString checkProgramFile(const QString &path, const QString &shownName, int star
 {
     const QString notAProgram = QStringLiteral("Die Datei %1 ist kein Programm für dieses System "
                                                "und wird nicht installiert.")
-                                    .arg(quoted(shownName));
+                                    .arg(quotedName(shownName));
     QFile mine(QStringLiteral("/proc/self/exe"));
     QFile theirs(path);
     if (!mine.open(QIODevice::ReadOnly) || !theirs.open(QIODevice::ReadOnly))
@@ -485,19 +305,19 @@ QString checkProgramFile(const QString &path, const QString &shownName, int star
     start.start(path, {QStringLiteral("--version")});
     if (!start.waitForStarted(startTimeoutMs))
         return QStringLiteral("Die Datei %1 lässt sich nicht starten und wird nicht installiert.")
-            .arg(quoted(shownName));
+            .arg(quotedName(shownName));
     if (!start.waitForFinished(startTimeoutMs)) {
         start.kill();
         start.waitForFinished(1000);
         return QStringLiteral("Die Datei %1 hat sich beim Probestart mit --version nicht "
                               "innerhalb von %2 Sekunden beendet und wird nicht installiert.")
-            .arg(quoted(shownName))
+            .arg(quotedName(shownName))
             .arg((startTimeoutMs + 999) / 1000);
     }
     if (start.exitStatus() != QProcess::NormalExit || start.exitCode() != 0)
         return QStringLiteral("Die Datei %1 ist beim Probestart mit --version gescheitert und "
                               "wird nicht installiert.")
-            .arg(quoted(shownName));
+            .arg(quotedName(shownName));
     return {};
 }
 
@@ -508,14 +328,14 @@ bool install(Stage &stage, const QString &folder, QString *error)
     for (const QString &relative : files) {
         if (const QString why = checkWay(folder, relative, false, nullptr); !why.isEmpty()) {
             *error = QStringLiteral("Die Datei %1 kann nicht installiert werden: %2")
-                         .arg(quoted(relative), why);
+                         .arg(quotedName(relative), why);
             return false;
         }
         const QString target = folder + u'/' + relative;
         const mode_t kind = kindAt(target);
         if (S_ISDIR(kind)) {
             *error = QStringLiteral("Die Datei %1 kann nicht installiert werden: %2")
-                         .arg(quoted(relative), fileErrorReason(target, EISDIR));
+                         .arg(quotedName(relative), fileErrorReason(target, EISDIR));
             return false;
         }
         QString parent = QFileInfo(target).absolutePath();
@@ -523,7 +343,7 @@ bool install(Stage &stage, const QString &folder, QString *error)
             parent = QFileInfo(parent).absolutePath();
         if (::access(native(parent).constData(), W_OK) != 0) {
             *error = QStringLiteral("Die Datei %1 kann nicht installiert werden: %2")
-                         .arg(quoted(relative), fileErrorReason(target, errno));
+                         .arg(quotedName(relative), fileErrorReason(target, errno));
             return false;
         }
     }
@@ -572,7 +392,7 @@ bool install(Stage &stage, const QString &folder, QString *error)
         if (const QString why = checkWay(folder, relative, true, &created); !why.isEmpty()) {
             undo();
             *error = QStringLiteral("Die Datei %1 kann nicht installiert werden: %2")
-                         .arg(quoted(relative), why);
+                         .arg(quotedName(relative), why);
             return false;
         }
         QString backup;
@@ -583,7 +403,7 @@ bool install(Stage &stage, const QString &folder, QString *error)
                 const int err = errno;
                 undo();
                 *error = QStringLiteral("Die Datei %1 kann nicht installiert werden: %2")
-                             .arg(quoted(relative), fileErrorReason(backup, err));
+                             .arg(quotedName(relative), fileErrorReason(backup, err));
                 return false;
             }
         }
@@ -592,7 +412,7 @@ bool install(Stage &stage, const QString &folder, QString *error)
             const int err = errno;
             undo();
             *error = QStringLiteral("Die Datei %1 kann nicht installiert werden: %2")
-                         .arg(quoted(relative), fileErrorReason(target, err));
+                         .arg(quotedName(relative), fileErrorReason(target, err));
             return false;
         }
         done.append({target, backup});
@@ -623,7 +443,7 @@ bool keepDownloads(const Stage &stage, const QStringList &names, const QString &
         if (!copy.open() || copy.fileName().isEmpty()) {
             *error = QStringLiteral("Die Datei %1 kann im Download-Ordner %2 nicht gespeichert "
                                     "werden: %3")
-                         .arg(quoted(name), QDir::toNativeSeparators(keepFolder),
+                         .arg(quotedName(name), QDir::toNativeSeparators(keepFolder),
                               fileErrorReason(to, errno, copy.errorString()));
             return false;
         }
@@ -636,7 +456,7 @@ bool keepDownloads(const Stage &stage, const QStringList &names, const QString &
             QFile::remove(temp);
             *error = QStringLiteral("Die Datei %1 kann im Download-Ordner %2 nicht gespeichert "
                                     "werden: %3")
-                         .arg(quoted(name), QDir::toNativeSeparators(keepFolder),
+                         .arg(quotedName(name), QDir::toNativeSeparators(keepFolder),
                               fileErrorReason(to, err));
             return false;
         }

@@ -9,10 +9,10 @@
 // Installing what an update brought into the program's folder, all or nothing even when the
 // program is killed on the way. Everything waits in one stage folder first: the fetched files
 // in its "download" folder, what is to be installed in its "tree" folder, laid out as in the
-// program's folder (archives are unpacked there with libarchive's safe extraction). Only then
-// is a journal of the renames written (atomically), the files take their places, and the
-// journal goes. A start after a kill finishes a journal left behind and removes every staged
-// file without one. No windows, no network.
+// program's folder (archives are unpacked there with libarchive's safe extraction, in a
+// module of its own). Only then is a journal of the renames written (atomically), the files
+// take their places, and the journal goes. A start after a kill finishes a journal left behind
+// and removes every staged file without one. No windows, no network.
 namespace updateinstall {
 
 // Staged files, the stage folder and the journal all begin so, and nothing else does.
@@ -67,7 +67,9 @@ public:
     // Unpacks the downloaded archive name into the tree: only plain files, never through a
     // link, never outside; entry names with invisible characters are refused. Counts every
     // byte against budget, keeps the free-space margin, and stops within one block when stop
-    // says so. On failure the reason names the archive as the control file names it.
+    // says so. On failure the reason names the archive as the control file names it. The
+    // module "Archiv" does the unpacking, loaded here on first use; when it cannot be loaded,
+    // the reason names the module and nothing is unpacked.
     Step unpack(const QString &name, Budget &budget, const std::function<bool()> &stop,
                 QString *error);
 

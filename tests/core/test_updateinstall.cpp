@@ -1,5 +1,7 @@
 #include "core/updateinstall.h"
 
+#include "core/moduleloader.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -91,6 +93,8 @@ class TestUpdateInstall : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // archives are unpacked by the build tree's module "Archiv"
+    void initTestCase() { ModuleLoader::setFolder(QStringLiteral(TARVOLO_MODULE_DIR)); }
     void cleanup() { setInstallHook({}); }
     void archive_entries_are_checked_data();
     void archive_entries_are_checked();

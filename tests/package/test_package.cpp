@@ -40,6 +40,8 @@ private Q_SLOTS:
     void unpacked_program_starts();
     void unpacked_program_finds_its_help_and_video();
     void unpacked_program_uses_every_module();
+    void program_leaves_its_modules_libraries_to_them_data();
+    void program_leaves_its_modules_libraries_to_them();
     void changelog_names_the_version_and_maintainer();
     void copyright_names_the_holder_and_the_licence_of_metainfo_and_readme();
     void manual_page_renders_with_the_options_of_help();
@@ -117,6 +119,8 @@ void TestPackage::package_holds_the_standard_layout_under_usr_data()
     QTest::newRow("changelog") << "./usr/share/doc/tarvolo/changelog.gz";
     QTest::newRow("copyright") << "./usr/share/doc/tarvolo/copyright";
     QTest::newRow("document type") << "./usr/share/mime/packages/tarvolo.xml";
+    // the modules, in the program's private library folder
+    QTest::newRow("module Archiv") << "./usr/" TARVOLO_MODULE_INSTALL_DIR "/libtarvolo-archive.so";
 }
 
 void TestPackage::package_holds_the_standard_layout_under_usr()
@@ -165,6 +169,7 @@ void TestPackage::depends_names_linked_libraries_and_run_time_packages_data()
     QTest::newRow("Qt Help") << "libqt6help6";
     QTest::newRow("Qt Multimedia (with its GStreamer backend)") << "libqt6multimedia6";
     QTest::newRow("libcurl") << "libcurl4";
+    QTest::newRow("libarchive (of the module Archiv)") << "libarchive13";
     // loaded at run time, invisible to shlibdeps
     QTest::newRow("GStreamer elements of the video") << "gstreamer1.0-plugins-good";
     QTest::newRow("SQLite driver of Qt Help") << "libqt6sql6-sqlite";
@@ -223,6 +228,40 @@ void TestPackage::unpacked_program_finds_its_help_and_video()
 void TestPackage::unpacked_program_uses_every_module()
 {
     testsupport::useEveryInstalledModule(m_root + QStringLiteral("/usr/bin/tarvolo"));
+}
+
+void TestPackage::program_leaves_its_modules_libraries_to_them_data()
+{
+    QTest::addColumn<QString>("library"); // the start of its file name
+    QTest::addColumn<QString>("module");
+    QTest::newRow("libarchive") << "libarchive.so"
+                                << "./usr/" TARVOLO_MODULE_INSTALL_DIR "/libtarvolo-archive.so";
+}
+
+// What a module took over is loaded with it, not at every start: the packaged program does not
+// name the library, the packaged module does.
+void TestPackage::program_leaves_its_modules_libraries_to_them()
+{
+    QFETCH(QString, library);
+    QFETCH(QString, module);
+    const auto needed = [](const QString &file) {
+        const ProcessRun r =
+            runBounded(QStringLiteral("readelf"), {QStringLiteral("-d"), file}, 30000);
+        QStringList names;
+        static const QRegularExpression entry(QStringLiteral("\\(NEEDED\\)[^\\[]*\\[([^\\]]+)\\]"));
+        for (auto it = entry.globalMatch(QString::fromUtf8(r.out)); it.hasNext();)
+            names << it.next().captured(1);
+        return r.ok() ? names : QStringList{QString::fromUtf8(r.output())};
+    };
+    const auto names = [&](const QStringList &all) {
+        return all.filter(
+            QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(library)));
+    };
+    const QStringList program = needed(m_root + QStringLiteral("/usr/bin/tarvolo"));
+    QVERIFY2(program.contains(QStringLiteral("libc.so.6")), qPrintable(program.join(u',')));
+    QVERIFY2(names(program).isEmpty(), qPrintable(program.join(u',')));
+    const QStringList own = needed(m_root + module.mid(1));
+    QVERIFY2(!names(own).isEmpty(), qPrintable(own.join(u',')));
 }
 
 void TestPackage::changelog_names_the_version_and_maintainer()

@@ -2,10 +2,12 @@
 
 // An installed program's modules at work: the real start-up with the installed program file
 // (so the module folder is the installed one), then each part a user asks for — the help, a
-// sheet's print preview, the help video, a feedback mail to a real loopback mail server and the
-// update check — and at the end every module mapped from the installed module folder.
+// sheet's print preview, the help video, a feedback mail to a real loopback mail server, the
+// update check and the unpacking of an update's archive — and at the end every module mapped
+// from the installed module folder.
 
 #include "core/moduleloader.h"
+#include "core/updateinstall.h"
 #include "support/guitest.h"
 #include "support/smtppeer.h"
 #include "ui/about/about_dlg.h"
@@ -22,7 +24,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -107,6 +111,25 @@ inline void useEveryInstalledModule(const QString &programFile)
         QCOMPARE(MessageBoxes::shown().last().text, QStringLiteral("Mail wurde versendet."));
     });
     QCOMPARE(peer.messages().size(), 1);
+
+    // an update's archive unpacked into a stage, as the update wizard's download does it
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    QFile readme(program.filePath(QStringLiteral("liesmich.txt")));
+    QVERIFY(readme.open(QIODevice::WriteOnly) && readme.write("neu") == 3);
+    readme.close();
+    updateinstall::Stage stage(program.path());
+    QString error;
+    QVERIFY2(stage.create(&error), qPrintable(error));
+    QProcess tar;
+    tar.start(QStringLiteral("tar"),
+              {QStringLiteral("-czf"), stage.downloadPath(QStringLiteral("neu.tar.gz")),
+               QStringLiteral("-C"), program.path(), QStringLiteral("liesmich.txt")});
+    QVERIFY(tar.waitForFinished(20000) && tar.exitCode() == 0);
+    updateinstall::Budget budget;
+    QCOMPARE(stage.unpack(QStringLiteral("neu.tar.gz"), budget, {}, &error),
+             updateinstall::Step::Done);
+    QCOMPARE(stage.treeFiles(), QStringList{QStringLiteral("liesmich.txt")});
 
     // each module came from the installed folder
     const QDir modules(folder);

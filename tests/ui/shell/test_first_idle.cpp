@@ -125,6 +125,8 @@ void TestFirstIdle::nothing_loaded_on_first_use_is_mapped_at_the_first_idle_data
     QTest::newRow("Qt Help (the help)") << "libQt6Help";
     QTest::newRow("Qt Sql (the help's)") << "libQt6Sql";
     QTest::newRow("Qt Print Support (printing)") << "libQt6PrintSupport";
+    QTest::newRow("libarchive (unpacking an update)") << "libarchive";
+    QTest::newRow("libxml2 (libarchive's)") << "libxml2";
 }
 
 void TestFirstIdle::nothing_loaded_on_first_use_is_mapped_at_the_first_idle()
