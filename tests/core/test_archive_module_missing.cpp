@@ -1,6 +1,8 @@
 #include "core/archiveunpack.h"
 #include "core/moduleloader.h"
 #include "core/updateinstall.h"
+#include "support/foldersnapshot.h"
+#include "support/modulecopy.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -25,20 +27,6 @@ QByteArray read(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-}
-
-// Every file and folder below folder (hidden ones too) with the content of its files.
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files[QDir(folder).relativeFilePath(path)] =
-            QFileInfo(path).isDir() ? QByteArray("<folder>") : read(path);
-    }
-    return files;
 }
 
 bool libarchiveMapped()
@@ -72,12 +60,7 @@ void TestArchiveModuleMissing::initTestCase()
     QVERIFY(m_temp.isValid());
     m_modules = m_temp.filePath(QStringLiteral("modules"));
     QVERIFY(QDir().mkpath(m_modules));
-    const QDir built(QStringLiteral(TARVOLO_MODULE_DIR));
-    QVERIFY(built.exists(QString::fromLatin1(kArchiveModule.file)));
-    for (const QString &file : built.entryList(QDir::Files)) {
-        if (file != QString::fromLatin1(kArchiveModule.file))
-            QVERIFY(QFile::copy(built.filePath(file), QDir(m_modules).filePath(file)));
-    }
+    QVERIFY(testsupport::copyModulesWithout(kArchiveModule, m_modules));
     ModuleLoader::setFolder(m_modules);
 }
 
@@ -91,7 +74,7 @@ void TestArchiveModuleMissing::an_archive_fails_naming_the_module_and_changes_no
               {QStringLiteral("-czf"), m_temp.filePath("hilfe.tar.gz"), QStringLiteral("-C"),
                m_temp.filePath("neu"), QStringLiteral("liesmich.txt")});
     QVERIFY(tar.waitForFinished(20000) && tar.exitCode() == 0);
-    const auto before = snapshot(program);
+    const auto before = testsupport::folderSnapshot(program);
     {
         Stage stage(program);
         QString error;
@@ -111,7 +94,7 @@ void TestArchiveModuleMissing::an_archive_fails_naming_the_module_and_changes_no
         QVERIFY(stage.treeFiles().isEmpty());
     }
     // the stage went with the failed run, as after any failure of an install
-    QCOMPARE(snapshot(program), before);
+    QCOMPARE(testsupport::folderSnapshot(program), before);
     QVERIFY(!ModuleLoader::isLoaded(kArchiveModule));
     QVERIFY(!libarchiveMapped());
 }
@@ -131,7 +114,7 @@ void TestArchiveModuleMissing::an_update_without_an_archive_still_installs()
         QVERIFY2(stage.addPlainFile(QStringLiteral("liesmich.txt"), &error), qPrintable(error));
         QVERIFY2(install(stage, program, &error), qPrintable(error));
     }
-    QCOMPARE(snapshot(program),
+    QCOMPARE(testsupport::folderSnapshot(program),
              (QMap<QString, QByteArray>{{QStringLiteral("liesmich.txt"), "neu"}}));
 }
 

@@ -1,4 +1,5 @@
 #include "core/updateinstall.h"
+#include "support/foldersnapshot.h"
 
 #include "core/moduleloader.h"
 
@@ -25,23 +26,6 @@ QByteArray read(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-}
-
-// Every entry below a folder (links not followed) with the content of its files.
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info(path);
-        files[QDir(folder).relativeFilePath(path)] = info.isSymLink()
-                                                         ? "-> " + info.symLinkTarget().toUtf8()
-                                                     : info.isDir() ? QByteArray("<folder>")
-                                                                    : read(path);
-    }
-    return files;
 }
 
 // A .tar.gz written by Python's tarfile, which writes any entry it is given: each entry is
@@ -149,7 +133,7 @@ void TestUpdateInstall::archive_entries_are_checked()
     QVERIFY(write(QDir(program).filePath("liesmich.txt"), "alt"));
     const QString archive = d.filePath("made.tar.gz");
     QVERIFY(makeArchive(archive, entries));
-    const auto before = snapshot(dir.path());
+    const auto before = testsupport::folderSnapshot(dir.path());
     {
         Stage stage(program);
         QString error;
@@ -174,7 +158,7 @@ void TestUpdateInstall::archive_entries_are_checked()
     }
     QVERIFY(leftovers(program).isEmpty());
     if (!refusal.isEmpty())
-        QCOMPARE(snapshot(dir.path()), before);
+        QCOMPARE(testsupport::folderSnapshot(dir.path()), before);
     QVERIFY(QDir(d.filePath("outside")).isEmpty());
 }
 
@@ -188,7 +172,7 @@ void TestUpdateInstall::a_symlinked_sub_folder_is_not_followed()
     QVERIFY(write(QDir(program).filePath("liesmich.txt"), "alt"));
     const QString archive = d.filePath("made.tar.gz");
     QVERIFY(makeArchive(archive, {"liesmich.txt", "Hilfedatei/neu.txt"}));
-    const auto before = snapshot(dir.path());
+    const auto before = testsupport::folderSnapshot(dir.path());
 
     Stage stage(program);
     QString error;
@@ -201,7 +185,7 @@ void TestUpdateInstall::a_symlinked_sub_folder_is_not_followed()
                                    "„Hilfedatei“ im Programmordner ist eine Verknüpfung; durch "
                                    "sie hindurch wird nichts installiert"));
     stage.remove();
-    QCOMPARE(snapshot(dir.path()), before);
+    QCOMPARE(testsupport::folderSnapshot(dir.path()), before);
     QVERIFY(QDir(d.filePath("outside")).isEmpty());
 }
 
@@ -243,7 +227,7 @@ void TestUpdateInstall::a_kill_leaves_the_old_or_the_new_version()
     const QStringList names = {"a", "Hilfedatei/b", "c"};
     QVERIFY(write(QDir(program).filePath("a"), "alt"));
     QVERIFY(write(QDir(program).filePath("Hilfedatei/b"), "alt"));
-    const auto old = snapshot(program);
+    const auto old = testsupport::folderSnapshot(program);
     {
         Stage stage(program);
         QString error;
@@ -272,7 +256,7 @@ void TestUpdateInstall::a_kill_leaves_the_old_or_the_new_version()
     finishInterrupted(program);
     QVERIFY2(leftovers(program).isEmpty(), qPrintable(leftovers(program).join(u',')));
     if (renames < 0) {
-        QCOMPARE(snapshot(program), old);
+        QCOMPARE(testsupport::folderSnapshot(program), old);
     } else {
         for (const QString &n : names)
             QCOMPARE(read(QDir(program).filePath(n)), QByteArray("neu"));

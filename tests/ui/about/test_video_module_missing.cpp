@@ -2,6 +2,7 @@
 // module once loaded stays for the whole run.
 #include "about_helpers.h"
 #include "core/moduleloader.h"
+#include "support/modulecopy.h"
 #include "ui/about/about_dlg.h"
 #include "ui/about/programinfopage.h"
 #include "ui/about/screenshotpage.h"
@@ -33,11 +34,7 @@ void TestVideoModuleMissing::the_video_page_names_the_module_and_the_rest_works(
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     // a copy of the module folder without the video module
     QTemporaryDir modules;
-    const QDir built(QStringLiteral(TARVOLO_MODULE_DIR));
-    for (const QString &file : built.entryList({QStringLiteral("*.so")}, QDir::Files)) {
-        if (file != QLatin1String(kVideoModule.file))
-            QVERIFY(QFile::copy(built.filePath(file), modules.filePath(file)));
-    }
+    QVERIFY(testsupport::copyModulesWithout(kVideoModule, modules.path()));
     MessageBoxes::clearShown();
     StartupSettings settings = testsupport::testSettings();
     settings.helpVideo = true;

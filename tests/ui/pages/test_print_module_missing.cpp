@@ -1,5 +1,6 @@
 #include "core/moduleloader.h"
 #include "support/guitest.h"
+#include "support/modulecopy.h"
 #include "ui/shell/menue_f.h"
 #include "widgets/messageboxes.h"
 #include "widgets/printing.h"
@@ -30,12 +31,7 @@ void TestPrintModuleMissing::print_requests_name_the_missing_module_and_the_page
     Gui gui(testsupport::quietSettings());
     QTemporaryDir modules;
     QVERIFY(modules.isValid());
-    const QDir built(QStringLiteral(TARVOLO_MODULE_DIR));
-    const QString missing = QString::fromLatin1(kPrintModule.file);
-    QVERIFY(built.exists(missing));
-    for (const QString &name : built.entryList(QDir::Files))
-        if (name != missing)
-            QVERIFY(QFile::copy(built.filePath(name), modules.filePath(name)));
+    QVERIFY(testsupport::copyModulesWithout(kPrintModule, modules.path()));
     // after the start-up, which names the program's own folder
     ModuleLoader::setFolder(modules.path());
 
@@ -51,7 +47,7 @@ void TestPrintModuleMissing::print_requests_name_the_missing_module_and_the_page
         QCOMPARE(box.icon, QMessageBox::Warning);
         QVERIFY2(box.text.startsWith(QStringLiteral("Das Programmmodul „Drucken“ fehlt")),
                  qPrintable(box.text));
-        QVERIFY(box.text.contains(missing));
+        QVERIFY(box.text.contains(QLatin1String(kPrintModule.file)));
     }
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!ModuleLoader::isLoaded(kPrintModule));

@@ -1,5 +1,6 @@
 #include "core/moduleloader.h"
 #include "support/guitest.h"
+#include "support/modulecopy.h"
 #include "ui/shell/menue_f.h"
 #include "widgets/helpengine.h"
 #include "widgets/messageboxes.h"
@@ -28,12 +29,7 @@ void TestHelpModuleMissing::help_requests_name_the_missing_module_and_the_pages_
     Gui gui(testsupport::quietSettings());
     QTemporaryDir modules;
     QVERIFY(modules.isValid());
-    const QDir built(QStringLiteral(TARVOLO_MODULE_DIR));
-    const QString missing = QString::fromLatin1(kHelpModule.file);
-    QVERIFY(built.exists(missing));
-    for (const QString &name : built.entryList(QDir::Files))
-        if (name != missing)
-            QVERIFY(QFile::copy(built.filePath(name), modules.filePath(name)));
+    QVERIFY(testsupport::copyModulesWithout(kHelpModule, modules.path()));
     // after the start-up, which names the program's own folder
     ModuleLoader::setFolder(modules.path());
 
@@ -51,7 +47,7 @@ void TestHelpModuleMissing::help_requests_name_the_missing_module_and_the_pages_
         QCOMPARE(box.icon, QMessageBox::Warning);
         QVERIFY2(box.text.startsWith(QStringLiteral("Das Programmmodul „Hilfe“ fehlt")),
                  qPrintable(box.text));
-        QVERIFY(box.text.contains(missing));
+        QVERIFY(box.text.contains(QLatin1String(kHelpModule.file)));
     }
     QVERIFY(!gui.menue()->helpWindow());
     QVERIFY(!ModuleLoader::isLoaded(kHelpModule));

@@ -4,6 +4,7 @@
 #include "core/moduleloader.h"
 #include "net/networkmodule.h"
 #include "support/guitest.h"
+#include "support/modulecopy.h"
 #include "ui/about/about_dlg.h"
 #include "ui/about/feedbackpage.h"
 #include "ui/shell/menue_f.h"
@@ -56,14 +57,8 @@ void TestNetworkModuleMissing::initTestCase()
     QVERIFY(m_copy.isValid());
     // a copy, not a link: the loader follows a link to the program file and its modules
     QVERIFY(QFile::copy(QStringLiteral(TARVOLO_EXECUTABLE), m_copy.filePath("tarvolo")));
-    const QDir modules(QStringLiteral(TARVOLO_MODULE_DIR));
-    QVERIFY(modules.exists(QString::fromLatin1(kNetworkModule.file)));
     QVERIFY(QDir(m_copy.path()).mkdir(QStringLiteral("modules")));
-    for (const QString &file : modules.entryList(QDir::Files)) {
-        if (file == QString::fromLatin1(kNetworkModule.file))
-            continue;
-        QVERIFY(QFile::copy(modules.filePath(file), m_copy.filePath("modules/" + file)));
-    }
+    QVERIFY(testsupport::copyModulesWithout(kNetworkModule, m_copy.filePath("modules")));
 }
 
 void TestNetworkModuleMissing::init()

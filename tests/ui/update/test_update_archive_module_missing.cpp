@@ -1,7 +1,9 @@
 #include "core/archiveunpack.h"
 #include "core/moduleloader.h"
+#include "support/foldersnapshot.h"
 #include "support/ftppeer.h"
 #include "support/guitest.h"
+#include "support/modulecopy.h"
 #include "support/updatekey.h"
 #include "ui/shell/menue_f.h"
 #include "ui/update/updatewizard.h"
@@ -62,22 +64,6 @@ QByteArray tarGz(const QString &name, const QByteArray &data)
     return tar.readAllStandardOutput();
 }
 
-// Every entry below a folder, hidden ones too, with the content of its files.
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        files[QDir(folder).relativeFilePath(path)] =
-            QFileInfo(path).isDir() ? QByteArray("<folder>")
-                                    : (f.open(QIODevice::ReadOnly) ? f.readAll() : "?");
-    }
-    return files;
-}
-
 } // namespace
 
 // The program without its module "Archiv" (a copy of the module folder without it, named after
@@ -112,12 +98,7 @@ void TestUpdateArchiveModuleMissing::initTestCase()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_temp.filePath(QStringLiteral("config"))));
     m_modules = m_temp.filePath(QStringLiteral("modules"));
     QVERIFY(QDir().mkpath(m_modules));
-    const QDir built(QStringLiteral(TARVOLO_MODULE_DIR));
-    QVERIFY(built.exists(QString::fromLatin1(kArchiveModule.file)));
-    for (const QString &file : built.entryList(QDir::Files)) {
-        if (file != QString::fromLatin1(kArchiveModule.file))
-            QVERIFY(QFile::copy(built.filePath(file), QDir(m_modules).filePath(file)));
-    }
+    QVERIFY(testsupport::copyModulesWithout(kArchiveModule, m_modules));
     m_key = std::make_unique<testsupport::UpdateKey>(QStringLiteral(TARVOLO_UPDATE_SIGN));
     QVERIFY(m_key->isValid());
     TWUWIZ::setRestarter([](const QString &) {});
@@ -191,7 +172,7 @@ void TestUpdateArchiveModuleMissing::an_update_with_an_archive_fails_naming_the_
     QVERIFY(!archive.isEmpty());
     FtpPeer peer(update(*m_key, {{QStringLiteral("hilfe.tar.gz"), archive}}));
     QVERIFY2(peer.server->isReady(), qPrintable(peer.server->output()));
-    const auto before = snapshot(m_program);
+    const auto before = testsupport::folderSnapshot(m_program);
 
     const QString shown = runUpdate(peer);
     const QString expected =
@@ -202,7 +183,7 @@ void TestUpdateArchiveModuleMissing::an_update_with_an_archive_fails_naming_the_
     QVERIFY2(shown.contains(expected), qPrintable(shown));
     QVERIFY2(shown.endsWith(u'|' + wuw_Deutsch().ExitButton), qPrintable(shown));
     // the old files as they were, nothing staged left, nothing set aside in the downloads
-    QCOMPARE(snapshot(m_program), before);
+    QCOMPARE(testsupport::folderSnapshot(m_program), before);
     QVERIFY(
         !QFileInfo::exists(QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
                                .filePath(QStringLiteral("Tarvolo-2.0.0.0"))));
