@@ -11,16 +11,6 @@ namespace FeedbackMailer {
 
 namespace {
 
-// Reads the entry as one address; throws MailError naming it when it is none.
-MailAddress checkedAddress(const QString &entry)
-{
-    QString problem;
-    const std::optional<MailAddress> a = MailAddresses::parse(entry, &problem);
-    if (!a)
-        throw MailError(problem);
-    return *a;
-}
-
 QString openFailureReason(const QString &path, const QFile &file)
 {
     const QFileInfo info(path);
@@ -50,6 +40,15 @@ MailAttachment readAttachment(const QString &path)
 }
 
 } // namespace
+
+MailAddress checkedAddress(const QString &entry)
+{
+    QString problem;
+    const std::optional<MailAddress> a = MailAddresses::parse(entry, &problem);
+    if (!a)
+        throw MailError(problem);
+    return *a;
+}
 
 QStringList recipientList(const QString &supportMailbox, const QString &ownAddresses)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings.h"
+#include "net/mailaddress.h"
 
 #include <QByteArray>
 #include <QString>
@@ -59,6 +60,9 @@ QStringList recipientList(const QString &supportMailbox, const QString &ownAddre
 
 // The address the envelope uses: the part inside "<...>" when there is one, else the entry.
 QString envelopeAddress(const QString &entry);
+
+// Reads the entry as one address; throws MailError naming it when it is none.
+MailAddress checkedAddress(const QString &entry);
 
 // "=?UTF-8?B?...?=" words, folded, so that umlauts and every blank arrive unchanged.
 QByteArray encodedSubject(const QString &subject);

@@ -13,22 +13,13 @@
 #include <curl/curl.h>
 #include <memory>
 
+using FeedbackMailer::checkedAddress;
 using FeedbackMailer::encodedSubject;
 using FeedbackMailer::envelopeAddress;
 using FeedbackMailer::offersExtension;
 using FeedbackMailer::offersLogin;
 
 namespace {
-
-// Reads the entry as one address; throws MailError naming it when it is none.
-MailAddress checkedAddress(const QString &entry)
-{
-    QString problem;
-    const std::optional<MailAddress> a = MailAddresses::parse(entry, &problem);
-    if (!a)
-        throw MailError(problem);
-    return *a;
-}
 
 struct MimeFree
 {
