@@ -16,19 +16,6 @@ using namespace updateinstall;
 
 namespace {
 
-bool write(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-QByteArray read(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-}
-
 bool libarchiveMapped()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -67,8 +54,8 @@ void TestArchiveModuleMissing::initTestCase()
 void TestArchiveModuleMissing::an_archive_fails_naming_the_module_and_changes_nothing()
 {
     const QString program = m_temp.filePath(QStringLiteral("program"));
-    QVERIFY(write(QDir(program).filePath(QStringLiteral("liesmich.txt")), "alt"));
-    QVERIFY(write(m_temp.filePath(QStringLiteral("neu/liesmich.txt")), "neu"));
+    QVERIFY(testsupport::writeFile(QDir(program).filePath(QStringLiteral("liesmich.txt")), "alt"));
+    QVERIFY(testsupport::writeFile(m_temp.filePath(QStringLiteral("neu/liesmich.txt")), "neu"));
     QProcess tar;
     tar.start(QStringLiteral("tar"),
               {QStringLiteral("-czf"), m_temp.filePath("hilfe.tar.gz"), QStringLiteral("-C"),
@@ -81,7 +68,7 @@ void TestArchiveModuleMissing::an_archive_fails_naming_the_module_and_changes_no
         QVERIFY2(stage.create(&error), qPrintable(error));
         auto out = stage.openDownload(QStringLiteral("hilfe.tar.gz"), &error);
         QVERIFY2(out, qPrintable(error));
-        QVERIFY(out->write(read(m_temp.filePath("hilfe.tar.gz"))) > 0);
+        QVERIFY(out->write(testsupport::readFile(m_temp.filePath("hilfe.tar.gz"))) > 0);
         out->close();
         Budget budget;
         QCOMPARE(stage.unpack(QStringLiteral("hilfe.tar.gz"), budget, {}, &error), Step::Failed);
@@ -102,7 +89,7 @@ void TestArchiveModuleMissing::an_archive_fails_naming_the_module_and_changes_no
 void TestArchiveModuleMissing::an_update_without_an_archive_still_installs()
 {
     const QString program = m_temp.filePath(QStringLiteral("program2"));
-    QVERIFY(write(QDir(program).filePath(QStringLiteral("liesmich.txt")), "alt"));
+    QVERIFY(testsupport::writeFile(QDir(program).filePath(QStringLiteral("liesmich.txt")), "alt"));
     {
         Stage stage(program);
         QString error;

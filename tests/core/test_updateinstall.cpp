@@ -15,19 +15,6 @@ using namespace updateinstall;
 
 namespace {
 
-bool write(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-QByteArray read(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-}
-
 // A .tar.gz written by Python's tarfile, which writes any entry it is given: each entry is
 // "name" (a file), or "name|type|link" with type one of file, symlink, hardlink, fifo, dir.
 bool makeArchive(const QString &path, const QStringList &entries, int size = 3)
@@ -61,7 +48,7 @@ bool fetched(Stage &stage, const QString &name, const QString &from)
 {
     QString error;
     auto out = stage.openDownload(name, &error);
-    return out && out->write(read(from)) > 0;
+    return out && out->write(testsupport::readFile(from)) > 0;
 }
 
 QStringList leftovers(const QString &folder)
@@ -130,7 +117,7 @@ void TestUpdateInstall::archive_entries_are_checked()
     const QDir d(dir.path());
     QVERIFY(d.mkdir("program") && d.mkdir("outside"));
     const QString program = d.filePath("program");
-    QVERIFY(write(QDir(program).filePath("liesmich.txt"), "alt"));
+    QVERIFY(testsupport::writeFile(QDir(program).filePath("liesmich.txt"), "alt"));
     const QString archive = d.filePath("made.tar.gz");
     QVERIFY(makeArchive(archive, entries));
     const auto before = testsupport::folderSnapshot(dir.path());
@@ -144,7 +131,8 @@ void TestUpdateInstall::archive_entries_are_checked()
         if (refusal.isEmpty()) {
             QCOMPARE(step, Step::Done);
             QVERIFY2(install(stage, program, &error), qPrintable(error));
-            QCOMPARE(read(QDir(program).filePath(entries.last())), QByteArray("nnn"));
+            QCOMPARE(testsupport::readFile(QDir(program).filePath(entries.last())),
+                     QByteArray("nnn"));
             QVERIFY(leftovers(program).isEmpty() ||
                     leftovers(program).first().startsWith(".tarvolo-stage-"));
         } else {
@@ -169,7 +157,7 @@ void TestUpdateInstall::a_symlinked_sub_folder_is_not_followed()
     QVERIFY(d.mkdir("program") && d.mkdir("outside"));
     const QString program = d.filePath("program");
     QVERIFY(QFile::link(d.filePath("outside"), QDir(program).filePath("Hilfedatei")));
-    QVERIFY(write(QDir(program).filePath("liesmich.txt"), "alt"));
+    QVERIFY(testsupport::writeFile(QDir(program).filePath("liesmich.txt"), "alt"));
     const QString archive = d.filePath("made.tar.gz");
     QVERIFY(makeArchive(archive, {"liesmich.txt", "Hilfedatei/neu.txt"}));
     const auto before = testsupport::folderSnapshot(dir.path());
@@ -193,17 +181,17 @@ void TestUpdateInstall::a_folder_where_a_file_should_go_is_named()
 {
     QTemporaryDir dir;
     const QString program = dir.path();
-    QVERIFY(write(QDir(program).filePath("a"), "alt-a"));
+    QVERIFY(testsupport::writeFile(QDir(program).filePath("a"), "alt-a"));
     QVERIFY(QDir(program).mkpath("b/c")); // a folder where the update brings a file
     Stage stage(program);
     QString error;
     QVERIFY(stage.create(&error));
-    QVERIFY(write(stage.treePath("a"), "neu-a"));
-    QVERIFY(write(stage.treePath("b"), "neu-b"));
+    QVERIFY(testsupport::writeFile(stage.treePath("a"), "neu-a"));
+    QVERIFY(testsupport::writeFile(stage.treePath("b"), "neu-b"));
     QVERIFY(!install(stage, program, &error));
     QCOMPARE(error, QStringLiteral("Die Datei „b“ kann nicht installiert werden: Unter diesem "
                                    "Namen gibt es bereits einen Ordner"));
-    QCOMPARE(read(QDir(program).filePath("a")), QByteArray("alt-a"));
+    QCOMPARE(testsupport::readFile(QDir(program).filePath("a")), QByteArray("alt-a"));
     QVERIFY(QFileInfo(QDir(program).filePath("b")).isDir());
 }
 
@@ -225,15 +213,15 @@ void TestUpdateInstall::a_kill_leaves_the_old_or_the_new_version()
     QTemporaryDir dir;
     const QString program = dir.path();
     const QStringList names = {"a", "Hilfedatei/b", "c"};
-    QVERIFY(write(QDir(program).filePath("a"), "alt"));
-    QVERIFY(write(QDir(program).filePath("Hilfedatei/b"), "alt"));
+    QVERIFY(testsupport::writeFile(QDir(program).filePath("a"), "alt"));
+    QVERIFY(testsupport::writeFile(QDir(program).filePath("Hilfedatei/b"), "alt"));
     const auto old = testsupport::folderSnapshot(program);
     {
         Stage stage(program);
         QString error;
         QVERIFY(stage.create(&error));
         for (const QString &n : names)
-            QVERIFY(write(stage.treePath(n), "neu"));
+            QVERIFY(testsupport::writeFile(stage.treePath(n), "neu"));
         if (renames < 0) {
             stage.leaveBehind();
         } else {
@@ -259,7 +247,7 @@ void TestUpdateInstall::a_kill_leaves_the_old_or_the_new_version()
         QCOMPARE(testsupport::folderSnapshot(program), old);
     } else {
         for (const QString &n : names)
-            QCOMPARE(read(QDir(program).filePath(n)), QByteArray("neu"));
+            QCOMPARE(testsupport::readFile(QDir(program).filePath(n)), QByteArray("neu"));
     }
 }
 
@@ -270,11 +258,11 @@ void TestUpdateInstall::a_second_start_leaves_a_running_update_alone()
     Stage running(program);
     QString error;
     QVERIFY(running.create(&error));
-    QVERIFY(write(running.downloadPath("tarvolo"), "halb"));
-    QVERIFY(write(QDir(program).filePath(".tarvolo-stage-vomKill/tree/a"), "alt"));
+    QVERIFY(testsupport::writeFile(running.downloadPath("tarvolo"), "halb"));
+    QVERIFY(testsupport::writeFile(QDir(program).filePath(".tarvolo-stage-vomKill/tree/a"), "alt"));
     finishInterrupted(program); // another instance starts meanwhile
     QCOMPARE(leftovers(program), QStringList{QFileInfo(running.path()).fileName()});
-    QCOMPARE(read(running.downloadPath("tarvolo")), QByteArray("halb"));
+    QCOMPARE(testsupport::readFile(running.downloadPath("tarvolo")), QByteArray("halb"));
 }
 
 void TestUpdateInstall::archives_together_are_bounded_by_one_limit()
@@ -346,11 +334,11 @@ void TestUpdateInstall::the_program_file_must_stay_a_program()
     QTemporaryDir dir;
     const QString file = dir.filePath("tarvolo");
     if (source == u"script") {
-        QVERIFY(write(file, "#!/bin/sh\necho 'Tarvolo 2.0'\n"));
+        QVERIFY(testsupport::writeFile(file, "#!/bin/sh\necho 'Tarvolo 2.0'\n"));
     } else if (source == u"foreign") {
-        QByteArray elf = read("/bin/true");
+        QByteArray elf = testsupport::readFile("/bin/true");
         elf[18] = char(elf[18] + 1); // e_machine
-        QVERIFY(write(file, elf));
+        QVERIFY(testsupport::writeFile(file, elf));
     } else {
         QVERIFY(QFile::copy(source, file));
     }
@@ -368,11 +356,11 @@ void TestUpdateInstall::package_manager_files_are_recognised()
     const QDir d(dir.path());
     QVERIFY(d.mkpath("info") && d.mkpath("usr/bin"));
     const QString program = d.filePath("usr/bin/tarvolo");
-    QVERIFY(write(program, "x"));
-    QVERIFY(write(d.filePath("info/other.list"), "/usr/bin/other\n"));
+    QVERIFY(testsupport::writeFile(program, "x"));
+    QVERIFY(testsupport::writeFile(d.filePath("info/other.list"), "/usr/bin/other\n"));
     QVERIFY(!isPackageManaged(program, d.filePath("info")));
-    QVERIFY(
-        write(d.filePath("info/tarvolo.list"), "/.\n/usr\n" + QFile::encodeName(program) + "\n"));
+    QVERIFY(testsupport::writeFile(d.filePath("info/tarvolo.list"),
+                                   "/.\n/usr\n" + QFile::encodeName(program) + "\n"));
     QVERIFY(isPackageManaged(program, d.filePath("info")));
     QVERIFY(!isPackageManaged(d.filePath("usr/bin/missing"), d.filePath("info")));
 }

@@ -10,6 +10,21 @@
 
 namespace testsupport {
 
+// Writes a file, making its folder first.
+inline bool writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+// A file's bytes; "<none>" when it cannot be read.
+inline QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
 // Every entry below a folder, hidden ones too, links not followed: a file with its content, a
 // folder as "<folder>", a link as "-> target". Two snapshots are equal when nothing was added,
 // removed or changed.
@@ -27,8 +42,7 @@ inline QMap<QString, QByteArray> folderSnapshot(const QString &folder)
         } else if (info.isDir()) {
             entry = "<folder>";
         } else {
-            QFile f(path);
-            entry = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+            entry = readFile(path);
         }
     }
     return entries;
