@@ -11,7 +11,6 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QWidget>
 
 namespace look {
@@ -69,21 +68,6 @@ private:
     QPointer<QStyle> m_style;   // held as const: never changed through it
     QPointer<QWidget> m_widget; // the one it is for, if any: its direction counts
     QIcon m_icon;
-};
-
-// The platform's style unchanged, but for when its pictures are read.
-class DeferredIconStyle : public QProxyStyle
-{
-    Q_OBJECT
-
-public:
-    QIcon standardIcon(StandardPixmap which, const QStyleOption *option,
-                       const QWidget *widget) const override
-    {
-        if (option) // passed for this moment only
-            return QProxyStyle::standardIcon(which, option, widget);
-        return QIcon(new StyleIconEngine(which, baseStyle(), widget));
-    }
 };
 
 QPixmap emptyPicture()
@@ -216,13 +200,9 @@ void preloadPngPixmap(const QString &file)
         QPixmapCache::insert(key, QPixmap::fromImage(picture));
 }
 
-void deferStyleIcons()
+QIcon styleIconWhenDrawn(QStyle::StandardPixmap which, const QStyle *style, const QWidget *widget)
 {
-    if (qobject_cast<DeferredIconStyle *>(QApplication::style()))
-        return;
-    QApplication::setStyle(new DeferredIconStyle);
+    return QIcon(new StyleIconEngine(which, style, widget));
 }
 
 } // namespace look
-
-#include "icons.moc"

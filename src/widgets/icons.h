@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QStyle>
 
 // The small pictures painted for the picture buttons, one function for each, so a picture looks
 // the same wherever its button stands.
@@ -15,12 +16,11 @@ QIcon holidayCalendarIcon();
 // A green plus sign.
 QIcon plusIcon();
 
-// Makes the application's style hand out its own pictures (QStyle::standardIcon) as icons that
-// fetch them when first drawn. The style reads them as image files of unnamed format, which
-// loads every image plugin to probe them: the menu bar asks for one in its constructor, the
-// pages for theirs, and the start should not pay for pictures that no window draws yet. The look
-// stays the style's. Called before the first window is made; calling it again does nothing.
-void deferStyleIcons();
+// The style's picture as an icon that asks the style for it when first drawn. The style reads
+// its pictures as image files of unnamed format, which loads every image plugin to probe them:
+// the menu bar asks for one in its constructor, the pages for theirs, and the start should not
+// pay for pictures that no window draws yet.
+QIcon styleIconWhenDrawn(QStyle::StandardPixmap which, const QStyle *style, const QWidget *widget);
 
 // Reads a PNG file (or resource) as PNG by name and puts it into QPixmapCache under the key that
 // QPixmap::load looks for first, so that a style drawing it from that file finds it there

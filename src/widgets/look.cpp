@@ -1,5 +1,7 @@
 #include "widgets/look.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QWidget>
 
 namespace look {
@@ -10,6 +12,13 @@ void setTextColor(QWidget *w, const QColor &color, std::initializer_list<QPalett
     for (QPalette::ColorRole role : roles)
         p.setColor(role, color);
     w->setPalette(p);
+}
+
+void useProgramFont()
+{
+    QFont font(QStringLiteral("Tahoma"), 8);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    QApplication::setFont(font);
 }
 
 } // namespace look

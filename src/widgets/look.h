@@ -24,4 +24,11 @@ inline constexpr QColor missingValue(255, 205, 155); // a vacation input that st
 void setTextColor(QWidget *w, const QColor &color,
                   std::initializer_list<QPalette::ColorRole> roles = {QPalette::WindowText});
 
+// Makes Tahoma 8 the font of every window, menu, box and tip, the program's font throughout.
+// The pages build their controls before they hang them into a window: with one font for all,
+// nothing is measured twice over when a control finds its parent. German text needs no shaping
+// engine, only the font's own glyphs and kerning, so Qt is told to skip it. Called before the
+// first window is made.
+void useProgramFont();
+
 } // namespace look

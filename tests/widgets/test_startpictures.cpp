@@ -1,7 +1,7 @@
 // The pictures of the first window are read as PNG by name: drawing them loads no image plugin,
 // and a picture of the style is fetched only when it is drawn, looking as the style's own.
-#include "widgets/icons.h"
 #include "widgets/programicon.h"
+#include "widgets/programstyle.h"
 #include "widgets/sectionbox.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@ private Q_SLOTS:
     // first: once a plugin is loaded it stays
     void first_window_pictures_load_no_image_plugin()
     {
-        look::deferStyleIcons();
+        look::useProgramStyle();
         QWidget window;
         window.setWindowIcon(programIcon());
         auto *layout = new QVBoxLayout(&window);
@@ -49,7 +49,7 @@ private Q_SLOTS:
 
     void deferred_style_icon_draws_the_style_picture()
     {
-        look::deferStyleIcons();
+        look::useProgramStyle();
         auto *deferred = qobject_cast<QProxyStyle *>(QApplication::style());
         QVERIFY(deferred);
         const QIcon icon = deferred->standardIcon(QStyle::SP_DialogApplyButton);

@@ -17,12 +17,23 @@ protected:
     QSize tabSizeHint(int index) const override
     {
         QSize hint = QTabBar::tabSizeHint(index);
-        if (index == boldTab) {
+        if (index == boldTab && m_shown) {
             const QString caption = tabText(index);
             hint.rwidth() += QFontMetrics(boldFont()).horizontalAdvance(caption) -
                              fontMetrics().horizontalAdvance(caption);
         }
         return hint;
+    }
+
+    // The bold face is loaded when the dialog first opens, not with the dialog at start: the
+    // tabs are measured again then, with the bold caption's width.
+    void showEvent(QShowEvent *event) override
+    {
+        if (!m_shown) {
+            m_shown = true;
+            setElideMode(elideMode()); // lays the tabs out anew
+        }
+        QTabBar::showEvent(event);
     }
 
     void paintEvent(QPaintEvent *) override
@@ -42,6 +53,8 @@ protected:
     }
 
 private:
+    bool m_shown = false;
+
     QFont boldFont() const
     {
         QFont f = font();

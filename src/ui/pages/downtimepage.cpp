@@ -79,6 +79,9 @@ DowntimePage::DowntimePage(InputCheck &check, std::function<QDateTime()> now, QW
     scroll->setFocusPolicy(Qt::NoFocus);
     auto *boxes = new QWidget;
     boxes->setObjectName(QStringLiteral("stp_GFK_Inhalt"));
+    // in place before the sections go in: the area measures its contents when it takes them,
+    // and they are measured once, when the window first shows
+    scroll->setWidget(boxes);
     auto *pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->addWidget(scroll);
@@ -91,7 +94,6 @@ DowntimePage::DowntimePage(InputCheck &check, std::function<QDateTime()> now, QW
     buildFeiertage();
     buildErgebnis();
     m_layout->addStretch(0);
-    scroll->setWidget(boxes);
     nameForScreenReaders();
 
     // Tab goes through the inputs only; the result fields take the focus by a click alone

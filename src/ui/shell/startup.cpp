@@ -10,7 +10,8 @@
 #include "ui/shell/menue_f.h"
 #include "ui/update/update_fr.h"
 #include "ui/update/uselcomp.h"
-#include "widgets/icons.h"
+#include "widgets/look.h"
+#include "widgets/programstyle.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -89,7 +90,8 @@ void Startup::create()
     // an update that a kill interrupted is finished, and what it left staged goes
     updateinstall::finishInterrupted(QFileInfo(m_settings.programFile).absolutePath());
     useGermanLanguage();
-    look::deferStyleIcons();
+    look::useProgramStyle();
+    look::useProgramFont();
     m_menue = std::make_unique<Tf_Menue>(m_settings);
     m_menue->setUpdateCheckStarter([this] { startUpdateCheck(); });
     m_menue->FormCreate();
