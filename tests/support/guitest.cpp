@@ -1,6 +1,7 @@
 #include "support/guitest.h"
 
 #include "ui/about/about_dlg.h"
+#include "ui/pages/ondemandpage.h"
 #include "ui/shell/dbm_f.h"
 #include "ui/shell/menue_f.h"
 #include "ui/update/uselcomp.h"
@@ -70,15 +71,29 @@ QObject *Gui::findObject(const QString &name) const
 {
     const QList<QWidget *> roots = {m_startup->f_Menue(), m_startup->dlg_about(),
                                     m_startup->f_dbm(), m_startup->selcomp()};
-    for (QWidget *root : roots) {
-        if (!root)
-            continue;
-        if (root->objectName() == name)
-            return root;
-        if (QObject *o = root->findChild<QObject *>(name))
-            return o;
+    const auto search = [&]() -> QObject * {
+        for (QWidget *root : roots) {
+            if (!root)
+                continue;
+            if (root->objectName() == name)
+                return root;
+            if (QObject *o = root->findChild<QObject *>(name))
+                return o;
+        }
+        return nullptr;
+    };
+    if (QObject *o = search())
+        return o;
+    // a control of a page not built yet: the pages are built, as the program builds one when
+    // anything first asks for one of its controls
+    bool built = false;
+    for (OnDemandPage *page : m_startup->f_Menue()->findChildren<OnDemandPage *>()) {
+        if (!page->isBuilt()) {
+            page->ensureBuilt();
+            built = true;
+        }
     }
-    return nullptr;
+    return built ? search() : nullptr;
 }
 
 void Gui::typeInto(const QString &name, const QString &text, bool selectAll)

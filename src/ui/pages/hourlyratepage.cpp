@@ -22,6 +22,7 @@
 #include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QToolButton>
+#include <utility>
 
 namespace {
 
@@ -36,9 +37,13 @@ QString text(const std::string &s)
 } // namespace
 
 HourlyRatePage::HourlyRatePage(InputCheck &check, const StartupSettings &settings, QWidget *parent)
-    : QWidget(parent), m_check(check), m_settings(settings)
+    : OnDemandPage(parent), m_check(check), m_settings(settings)
 {
     setObjectName(QStringLiteral("stp_SLB"));
+}
+
+void HourlyRatePage::build()
+{
     using calc::FieldKind;
     using Role = NumberEdit::Role;
 
@@ -302,6 +307,7 @@ void HourlyRatePage::connectHandlers()
     onEvent(m_rows[Ausfall].euro, &NumberEdit::changed, this, [this] { le_SLB_Ausfall_EChange(); });
     onEvent(m_zwischenablage, &QToolButton::clicked, this,
             [this] { sb_SLB_ZwischenablageClick(); });
+    connect(m_drucken, &QToolButton::clicked, this, &OnDemandPage::printRequested);
 }
 
 void HourlyRatePage::runExit(void (HourlyRatePage::*handler)())
@@ -316,6 +322,7 @@ void HourlyRatePage::runExit(void (HourlyRatePage::*handler)())
 
 void HourlyRatePage::takeOverAusfallProzent(const QString &prozent)
 {
+    ensureBuilt();
     m_rows[Ausfall].prozent->setNumberText(prozent);
     // the same row rule, checks and billing rate as a percentage typed and left
     runExit(&HourlyRatePage::le_SLB_Ausfall_PExit);
@@ -351,6 +358,7 @@ void HourlyRatePage::recomputeWage()
 
 void HourlyRatePage::takeWeeklyHours(const QString &hours)
 {
+    ensureBuilt();
     m_wochenstunden->setNumberText(hours);
     recomputeWage(); // a changed wage recomputes the billing rate
 }
@@ -494,7 +502,10 @@ void HourlyRatePage::setCalculationYear(int year)
     if (year == calculationYear())
         return;
     m_calculationYear = year;
-    p_Mindestlohn();
+    if (isBuilt())
+        p_Mindestlohn();
+    else
+        m_mindestlohnDue = true;
 }
 
 int HourlyRatePage::calculationYear() const
@@ -530,7 +541,7 @@ void HourlyRatePage::cb_SLB_AzubiClick()
     p_Mindestlohn();
 }
 
-PageContent HourlyRatePage::content() const
+PageContent HourlyRatePage::builtContent() const
 {
     using namespace contentitems;
     const auto field = [this](const NumberEdit *e) { return number(e, m_labels.value(e)); };
@@ -560,7 +571,7 @@ PageContent HourlyRatePage::content() const
     return c;
 }
 
-void HourlyRatePage::restore(const PageContent &content)
+void HourlyRatePage::restoreBuilt(const PageContent &content)
 {
     for (const ContentItem &item : content.inputs) {
         const bool ticked = item.value == QLatin1String("1");
@@ -591,17 +602,29 @@ void HourlyRatePage::restore(const PageContent &content)
 
 QString HourlyRatePage::weeklyHoursToHandOver() const
 {
-    return m_wochenstunden->strict() > 0 ? m_wochenstunden->text() : QString();
+    if (!isBuilt() && !hasKeptContent())
+        return QString(); // a fresh page holds no hours
+    const NumberEdit *hours = whenBuilt(m_wochenstunden);
+    return hours->strict() > 0 ? hours->text() : QString();
 }
 
 void HourlyRatePage::focusFirstInput()
 {
+    ensureBuilt();
     m_bruttolohn->setFocus(Qt::OtherFocusReason);
 }
 
 void HourlyRatePage::setSelbstkosten(double selbstkosten)
 {
     m_selbstkosten = selbstkosten;
+    if (isBuilt())
+        showKostendeckung();
+}
+
+void HourlyRatePage::applyKeptSettings()
+{
+    if (std::exchange(m_mindestlohnDue, false))
+        p_Mindestlohn();
     showKostendeckung();
 }
 

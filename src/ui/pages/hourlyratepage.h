@@ -3,9 +3,9 @@
 #include "core/pagecontent.h"
 #include "core/settings.h"
 #include "ui/pages/checklimits.h"
+#include "ui/pages/ondemandpage.h"
 
 #include <QHash>
-#include <QWidget>
 #include <array>
 
 class InputCheck;
@@ -17,36 +17,38 @@ class QToolButton;
 
 // The page "Stundenlohnberechnung": the hourly wage from the monthly gross wage and the weekly
 // hours, and the billing rate from the wage and four surcharges, each in Euro or in percent.
-// There is no compute button: leaving a field recomputes.
-class HourlyRatePage : public QWidget
+// There is no compute button: leaving a field recomputes. Built when first needed.
+class HourlyRatePage : public OnDemandPage
 {
     Q_OBJECT
 
 public:
     HourlyRatePage(InputCheck &check, const StartupSettings &settings, QWidget *parent = nullptr);
 
-    NumberEdit *le_SLB_Bruttolohn() const { return m_bruttolohn; }
-    NumberEdit *le_SLB_Wochenstunden() const { return m_wochenstunden; }
-    NumberEdit *le_SLB_Stundenlohn() const { return m_stundenlohn; }
-    NumberEdit *le_SLB_Verrechnungssatz() const { return m_verrechnungssatz; }
-    QToolButton *sb_SLB_Zwischenablage() const { return m_zwischenablage; }
-    QToolButton *sb_SLB_Drucken() const { return m_drucken; }
-    QCheckBox *cb_nur_ein_Feld() const { return m_nurEinFeld; }
-    QLabel *l_SLB_Mindestlohn() const { return m_mindestlohn; }
-    QCheckBox *cb_SLB_Azubi() const { return m_azubi; }
-    QSpinBox *sb_SLB_Ausbildungsjahr() const { return m_ausbildungsjahr; }
-    QSpinBox *sb_SLB_Ausbildungsbeginn() const { return m_ausbildungsbeginn; }
-    QCheckBox *cb_SLB_Tarif() const { return m_tarif; }
+    NumberEdit *le_SLB_Bruttolohn() const { return whenBuilt(m_bruttolohn); }
+    NumberEdit *le_SLB_Wochenstunden() const { return whenBuilt(m_wochenstunden); }
+    NumberEdit *le_SLB_Stundenlohn() const { return whenBuilt(m_stundenlohn); }
+    NumberEdit *le_SLB_Verrechnungssatz() const { return whenBuilt(m_verrechnungssatz); }
+    QToolButton *sb_SLB_Zwischenablage() const { return whenBuilt(m_zwischenablage); }
+    QToolButton *sb_SLB_Drucken() const { return whenBuilt(m_drucken); }
+    QCheckBox *cb_nur_ein_Feld() const { return whenBuilt(m_nurEinFeld); }
+    QLabel *l_SLB_Mindestlohn() const { return whenBuilt(m_mindestlohn); }
+    QCheckBox *cb_SLB_Azubi() const { return whenBuilt(m_azubi); }
+    QSpinBox *sb_SLB_Ausbildungsjahr() const { return whenBuilt(m_ausbildungsjahr); }
+    QSpinBox *sb_SLB_Ausbildungsbeginn() const { return whenBuilt(m_ausbildungsbeginn); }
+    QCheckBox *cb_SLB_Tarif() const { return whenBuilt(m_tarif); }
 
+protected:
     // The page as one value: its inputs as shown in Tab order (the box "pro Bereich nur Euro
     // oder %", then the trainee's boxes), its results, the minimum-wage or trainee hint while it
     // says something, and a line for each percentage that its check refused.
-    PageContent content() const;
+    PageContent builtContent() const override;
     // Sets the box "pro Bereich nur Euro oder %" and the trainee's boxes first, as they govern the
     // rows and the hint, then enters the fields in Tab order as the user types and leaves each
     // one; results and hint follow.
-    void restore(const PageContent &content);
+    void restoreBuilt(const PageContent &content) override;
 
+public:
     // The weekly hours handed over from the page "Ausfallfaktoren": the hourly wage, and with it
     // the billing rate, follow at once, as when the field is left.
     void takeWeeklyHours(const QString &hours);
@@ -62,7 +64,7 @@ public:
     // The company's Selbstkosten je Stunde (0 while the page "Betrieb" has none): while the
     // billing rate lies below it, the line l_SLB_Kostendeckung says so.
     void setSelbstkosten(double selbstkosten);
-    QLabel *l_SLB_Kostendeckung() const { return m_kostendeckung; }
+    QLabel *l_SLB_Kostendeckung() const { return whenBuilt(m_kostendeckung); }
     // The year the page calculates for: the minimum-wage and trainee lines take the rates in
     // force then. The menu bar's calculation year, else the year of the clock.
     void setCalculationYear(int year);
@@ -71,6 +73,8 @@ public:
 protected:
     // Enter in an input field moves on like Tab.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void build() override;
+    void applyKeptSettings() override;
 
 private:
     // Writes the billing rate from the shown hourly wage and the eight surcharge fields.
@@ -128,25 +132,26 @@ private:
 
     InputCheck &m_check;
     const StartupSettings &m_settings;
-    NumberEdit *m_bruttolohn;
-    NumberEdit *m_wochenstunden;
-    NumberEdit *m_stundenlohn;
-    QToolButton *m_zwischenablage;
-    QLabel *m_mindestlohn;
-    QCheckBox *m_azubi;
-    QSpinBox *m_ausbildungsjahr;
-    QSpinBox *m_ausbildungsbeginn;
-    QCheckBox *m_tarif;
+    NumberEdit *m_bruttolohn = nullptr;
+    NumberEdit *m_wochenstunden = nullptr;
+    NumberEdit *m_stundenlohn = nullptr;
+    QToolButton *m_zwischenablage = nullptr;
+    QLabel *m_mindestlohn = nullptr;
+    QCheckBox *m_azubi = nullptr;
+    QSpinBox *m_ausbildungsjahr = nullptr;
+    QSpinBox *m_ausbildungsbeginn = nullptr;
+    QCheckBox *m_tarif = nullptr;
     QLabel *m_kostendeckung = nullptr;
     double m_selbstkosten = 0;
     void showKostendeckung();
-    QToolButton *m_drucken;
-    QCheckBox *m_nurEinFeld;
+    QToolButton *m_drucken = nullptr;
+    QCheckBox *m_nurEinFeld = nullptr;
     std::array<Row, 4> m_rows;
     std::array<QLabel *, 4> m_rowLabels{};
-    NumberEdit *m_verrechnungssatz;
+    NumberEdit *m_verrechnungssatz = nullptr;
     bool m_inExit = false;
-    int m_calculationYear = 0; // 0: the year of the clock
+    int m_calculationYear = 0;     // 0: the year of the clock
+    bool m_mindestlohnDue = false; // the year changed while the page was not built
     // the label shown beside each field
     QHash<const QWidget *, QString> m_labels;
 };

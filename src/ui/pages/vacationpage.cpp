@@ -80,9 +80,13 @@ NumberEdit *resultField(const QString &name)
 } // namespace
 
 VacationPage::VacationPage(const StartupSettings &settings, QWidget *parent)
-    : QWidget(parent), m_settings(settings)
+    : OnDemandPage(parent), m_settings(settings)
 {
     setObjectName(QStringLiteral("stp_Urlaub"));
+}
+
+void VacationPage::build()
+{
     m_standard = new NumberEdit(QStringLiteral("le_U_Standard"), 2);
     m_sollTage = new NumberEdit(QStringLiteral("le_U_SollTage"), 2);
     m_istTage = new NumberEdit(QStringLiteral("le_U_IstTage_MA"), 2);
@@ -176,6 +180,7 @@ void VacationPage::connectHandlers()
     onEvent(m_schwerb, &QCheckBox::clicked, this, [this] { cb_U_SchwerbClick(); });
     onEvent(m_plus, &QToolButton::clicked, this, [this] { sb_U_PlusClick(); });
     onEvent(m_zwischenablage, &QToolButton::clicked, this, [this] { sb_U_ZwischenablageClick(); });
+    connect(m_drucken, &QToolButton::clicked, this, &OnDemandPage::printRequested);
 }
 
 bool VacationPage::markIfZero(NumberEdit *kEdit)
@@ -345,7 +350,7 @@ void VacationPage::showSum()
         p_Mindesturlaub();
 }
 
-PageContent VacationPage::content() const
+PageContent VacationPage::builtContent() const
 {
     using namespace contentitems;
     const auto field = [this](const NumberEdit *e) { return number(e, m_labels.value(e)); };
@@ -363,7 +368,7 @@ PageContent VacationPage::content() const
     return c;
 }
 
-void VacationPage::restore(const PageContent &content)
+void VacationPage::restoreBuilt(const PageContent &content)
 {
     // A document keeps only what was typed for a period: each is entered and computed as the
     // page computes the period shown, so its months and entitlement follow from its inputs.
@@ -400,6 +405,7 @@ void VacationPage::enterInputs(const ContentItems &inputs)
 
 void VacationPage::showPeriodUntil(const QDate &end)
 {
+    ensureBuilt();
     // a changed date recounts the months through its change handler; count them once
     if (m_bis->date() == end)
         p_Monat_berechnen();
@@ -409,10 +415,12 @@ void VacationPage::showPeriodUntil(const QDate &end)
 
 void VacationPage::focusFirstInput()
 {
+    ensureBuilt();
     m_standard->setFocus(Qt::OtherFocusReason);
 }
 
 bool VacationPage::computeBeforePrint()
 {
+    ensureBuilt();
     return b_BerechnenClick();
 }

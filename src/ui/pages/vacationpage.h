@@ -2,9 +2,9 @@
 
 #include "core/pagecontent.h"
 #include "core/settings.h"
+#include "ui/pages/ondemandpage.h"
 
 #include <QHash>
-#include <QWidget>
 
 class NumberEdit;
 class QCheckBox;
@@ -14,44 +14,51 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
-// The page "Urlaub": vacation entitlement over periods of the year.
-class VacationPage : public QWidget
+// The page "Urlaub": vacation entitlement over periods of the year. Built when first needed.
+class VacationPage : public OnDemandPage
 {
     Q_OBJECT
 
 public:
     explicit VacationPage(const StartupSettings &settings, QWidget *parent = nullptr);
 
-    NumberEdit *le_U_Standard() const { return m_standard; }
-    NumberEdit *le_U_SollTage() const { return m_sollTage; }
-    NumberEdit *le_U_IstTage_MA() const { return m_istTage; }
-    QDateEdit *dtp_U_Start() const { return m_start; }
-    QDateEdit *dtp_U_beschaeftigt_bis() const { return m_bis; }
-    NumberEdit *le_U_Monate() const { return m_monate; }
-    QCheckBox *cb_U_Schwerb() const { return m_schwerb; }
-    QPushButton *b_Berechnen() const { return m_berechnen; }
-    NumberEdit *le_U_Anspruch() const { return m_anspruch; }
-    NumberEdit *le_U_Summe() const { return m_summe; }
-    QToolButton *sb_U_Plus() const { return m_plus; }
-    QToolButton *sb_U_Zwischenablage() const { return m_zwischenablage; }
-    QLabel *l_U_Mindesturlaub() const { return m_mindesturlaub; }
-    QLabel *l_U_Jahreswechsel() const { return m_jahreswechsel; }
-    QToolButton *sb_U_Drucken() const { return m_drucken; }
+    NumberEdit *le_U_Standard() const { return whenBuilt(m_standard); }
+    NumberEdit *le_U_SollTage() const { return whenBuilt(m_sollTage); }
+    NumberEdit *le_U_IstTage_MA() const { return whenBuilt(m_istTage); }
+    QDateEdit *dtp_U_Start() const { return whenBuilt(m_start); }
+    QDateEdit *dtp_U_beschaeftigt_bis() const { return whenBuilt(m_bis); }
+    NumberEdit *le_U_Monate() const { return whenBuilt(m_monate); }
+    QCheckBox *cb_U_Schwerb() const { return whenBuilt(m_schwerb); }
+    QPushButton *b_Berechnen() const { return whenBuilt(m_berechnen); }
+    NumberEdit *le_U_Anspruch() const { return whenBuilt(m_anspruch); }
+    NumberEdit *le_U_Summe() const { return whenBuilt(m_summe); }
+    QToolButton *sb_U_Plus() const { return whenBuilt(m_plus); }
+    QToolButton *sb_U_Zwischenablage() const { return whenBuilt(m_zwischenablage); }
+    QLabel *l_U_Mindesturlaub() const { return whenBuilt(m_mindesturlaub); }
+    QLabel *l_U_Jahreswechsel() const { return whenBuilt(m_jahreswechsel); }
+    QToolButton *sb_U_Drucken() const { return whenBuilt(m_drucken); }
 
     // The periods taken over by the plus button, oldest first: each its inputs and its
     // entitlement as shown (the items of the names in content().inputs and "le_U_Monate",
     // "le_U_Anspruch"). The sum shown is their sum.
-    const QList<ContentItems> &periods() const { return m_periods; }
+    const QList<ContentItems> &periods() const
+    {
+        buildIfNeeded();
+        return m_periods;
+    }
 
+protected:
     // The page as one value: its inputs as shown in Tab order (dates as ISO dates, the
     // severe-disability box), its results, the statutory-minimum hint while it says something,
     // and the periods.
-    PageContent content() const;
+    PageContent builtContent() const override;
     // Enters the inputs in Tab order as the user types and leaves each field, sets the dates
     // and the box as the user does, counts the months and computes as on entering the page,
     // then takes the content's periods as the page's list; the sum follows from them.
-    void restore(const PageContent &content);
+    void restoreBuilt(const PageContent &content) override;
+    void build() override;
 
+public:
     // On entering the page: the period ends on end; a changed date recounts through its change
     // handler, an unchanged one is counted once.
     void showPeriodUntil(const QDate &end);
@@ -96,21 +103,21 @@ private:
     void p_Jahreswechsel();
 
     const StartupSettings &m_settings;
-    NumberEdit *m_standard;
-    NumberEdit *m_sollTage;
-    NumberEdit *m_istTage;
-    QDateEdit *m_start;
-    QDateEdit *m_bis;
-    NumberEdit *m_monate;
-    QCheckBox *m_schwerb;
-    QPushButton *m_berechnen;
-    NumberEdit *m_anspruch;
-    QToolButton *m_plus;
-    NumberEdit *m_summe;
-    QToolButton *m_zwischenablage;
-    QLabel *m_mindesturlaub;
-    QLabel *m_jahreswechsel;
-    QToolButton *m_drucken;
+    NumberEdit *m_standard = nullptr;
+    NumberEdit *m_sollTage = nullptr;
+    NumberEdit *m_istTage = nullptr;
+    QDateEdit *m_start = nullptr;
+    QDateEdit *m_bis = nullptr;
+    NumberEdit *m_monate = nullptr;
+    QCheckBox *m_schwerb = nullptr;
+    QPushButton *m_berechnen = nullptr;
+    NumberEdit *m_anspruch = nullptr;
+    QToolButton *m_plus = nullptr;
+    NumberEdit *m_summe = nullptr;
+    QToolButton *m_zwischenablage = nullptr;
+    QLabel *m_mindesturlaub = nullptr;
+    QLabel *m_jahreswechsel = nullptr;
+    QToolButton *m_drucken = nullptr;
     QList<ContentItems> m_periods;
     // the label shown above each field
     QHash<const QWidget *, QString> m_labels;

@@ -62,6 +62,14 @@ DocumentSession::DocumentSession(const StartupSettings &settings, DocumentPages 
     m_menu->showYear(m_document.year);
     m_pages.downtime->setCalculationYear(m_document.year);
     m_pages.hourly->setCalculationYear(m_document.year);
+    // A page built later shows its fresh or kept content: the program's doing, not the user's.
+    const std::pair<int, OnDemandPage *> onDemand[] = {{1, m_pages.hourly}, {2, m_pages.vacation}};
+    for (const auto &[index, page] : onDemand) {
+        connect(page, &OnDemandPage::built, this, [this, index = index] {
+            if (index < m_seen.size())
+                m_seen[index] = typedInputs().at(index);
+        });
+    }
     connect(&m_recoveryTimer, &RecoveryTimer::due, this, [this] { writeRecoveryCopy(); });
     // every keystroke and click anywhere may change an input; drops open a file
     qApp->installEventFilter(this);
@@ -84,8 +92,6 @@ void DocumentSession::start()
 {
     // the fresh pages are what a new employee starts with
     m_templates.downtime = m_pages.downtime->content();
-    m_templates.hourly = m_pages.hourly->content();
-    m_templates.vacation = m_pages.vacation->content();
     m_templates.company.page = QStringLiteral("betrieb");
     if (m_companyContent)
         m_templates.company = m_companyContent();
@@ -128,7 +134,17 @@ Employee DocumentSession::shownEmployee() const
 
 Employee DocumentSession::freshEmployee(const QString &name) const
 {
-    return {name, m_templates.downtime, m_templates.hourly, m_templates.vacation};
+    const DocumentTemplates &fresh = templates();
+    return {name, fresh.downtime, fresh.hourly, fresh.vacation};
+}
+
+const DocumentTemplates &DocumentSession::templates() const
+{
+    if (m_templates.hourly.page.isEmpty())
+        m_templates.hourly = m_pages.hourly->freshContent();
+    if (m_templates.vacation.page.isEmpty())
+        m_templates.vacation = m_pages.vacation->freshContent();
+    return m_templates;
 }
 
 BusinessYear DocumentSession::freshDocument() const
@@ -147,8 +163,12 @@ QList<PageContent> DocumentSession::typedInputs(bool shownOnly) const
         page.hints.clear();
         return page;
     };
-    // a page not shown keeps what was seen of it: only the page shown takes keystrokes
+    // a page not shown keeps what was seen of it: only the page shown takes keystrokes; a page
+    // not built yet has taken none
     const auto seen = [&](int i, const QWidget *page, auto content) {
+        const auto *onDemand = qobject_cast<const OnDemandPage *>(page);
+        if (onDemand && !onDemand->isBuilt())
+            return i < m_seen.size() ? m_seen.at(i) : PageContent{};
         return shownOnly && !page->isVisible() && i < m_seen.size() ? m_seen.at(i)
                                                                     : inputsOf(content());
     };
@@ -330,7 +350,7 @@ void DocumentSession::open(const QString &path)
 void DocumentSession::load(const QString &path)
 {
     QString message;
-    const std::optional<BusinessYear> year = DocumentFile::load(path, m_templates, &message);
+    const std::optional<BusinessYear> year = DocumentFile::load(path, templates(), &message);
     if (!year) {
         // the window keeps what it showed
         MessageBoxes::show(m_window, {QMessageBox::Warning, kCaption, message, QMessageBox::Ok});
@@ -492,7 +512,7 @@ void DocumentSession::offerRecoveryCopy()
     if (answer == QMessageBox::Yes) {
         QString message;
         // the newest copy: the last work of the user
-        if (const auto recovered = RecoveryCopy::read(copies.first(), m_templates, &message)) {
+        if (const auto recovered = RecoveryCopy::read(copies.first(), templates(), &message)) {
             showDocument(recovered->year, recovered->documentPath, true, true);
             // this program's own copy stands before the left one goes
             writeRecoveryCopy();

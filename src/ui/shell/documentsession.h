@@ -101,6 +101,9 @@ private:
     QList<PageContent> typedInputs(bool shownOnly = false) const;
     Employee shownEmployee() const;
     Employee freshEmployee(const QString &name) const;
+    // What a new employee's pages start with: each page as first built. A page not built yet
+    // is built when its part is first asked for.
+    const DocumentTemplates &templates() const;
     void storeShownEmployee();
     void showEmployee(int index);
     // Shows a whole document; keepsEnd: its vacation periods keep their dates.
@@ -125,7 +128,7 @@ private:
     QWidget *m_window;
     std::function<PageContent()> m_companyContent;
     std::function<void(const PageContent &)> m_companyRestore;
-    DocumentTemplates m_templates;
+    mutable DocumentTemplates m_templates;
     BusinessYear m_document; // the employee shown is kept by the pages themselves
     QList<bool> m_keepsEnd;  // per employee: its vacation period keeps its end date
     int m_current = 0;

@@ -138,9 +138,9 @@ Tf_Menue::Tf_Menue(const StartupSettings &settings, QWidget *parent)
     m_aDrucken->setShortcutContext(Qt::WindowShortcut);
     addAction(m_aDrucken);
     onEvent(m_aDrucken, &QAction::triggered, this, [this] { a_DruckenExecute(); });
-    for (QToolButton *b :
-         {m_gkf->sb_GKF_Drucken(), m_slb->sb_SLB_Drucken(), m_urlaub->sb_U_Drucken()})
-        onEvent(b, &QToolButton::clicked, this, [this] { a_DruckenExecute(); });
+    onEvent(m_gkf->sb_GKF_Drucken(), &QToolButton::clicked, this, [this] { a_DruckenExecute(); });
+    for (OnDemandPage *page : std::initializer_list<OnDemandPage *>{m_slb, m_urlaub})
+        onEvent(page, &OnDemandPage::printRequested, this, [this] { a_DruckenExecute(); });
     // the page "Update" has nothing to print
     connect(m_pager, &TabPager::changed, this,
             [this] { m_aDrucken->setEnabled(m_pager->currentIndex() != PageUpdate); });
@@ -269,6 +269,10 @@ void Tf_Menue::stp_GesamtChanging(int fromPage, int toPage)
     // checked as if typed
     if (toPage == PageBetrieb)
         m_betrieb->ensureBuilt();
+    if (toPage == PageStundenlohn)
+        m_slb->ensureBuilt();
+    if (toPage == PageUrlaub)
+        m_urlaub->ensureBuilt();
     m_gkf->cb_GKF_Seitenwechsel()->setChecked(true);
     BalloonService::removeAllIn(m_pager->widget(fromPage));
 }

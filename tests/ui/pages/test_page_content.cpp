@@ -105,6 +105,10 @@ void TestPageContent::hourly_rate_page_is_restored_in_another_start_up()
     Gui gui;
     HourlyRatePage *page = gui.menue()->stp_SLB();
     page->restore(taken.content);
+    // not built yet: kept as it came, and entered when the page is built
+    QVERIFY(!page->isBuilt());
+    QCOMPARE(page->content(), taken.content);
+    page->ensureBuilt();
     QCOMPARE(shownTexts(page), taken.shown);
     QCOMPARE(page->content(), taken.content);
 }
@@ -131,6 +135,9 @@ void TestPageContent::vacation_page_with_two_periods_is_restored_in_another_star
     Gui gui;
     VacationPage *page = gui.menue()->stp_Urlaub();
     page->restore(taken.content);
+    QVERIFY(!page->isBuilt());
+    QCOMPARE(page->content(), taken.content);
+    page->ensureBuilt();
     QCOMPARE(shownTexts(page), taken.shown);
     QCOMPARE(page->content(), taken.content);
     QCOMPARE(page->periods(), taken.content.periods);

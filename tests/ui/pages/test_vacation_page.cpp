@@ -144,6 +144,8 @@ void TestVacationPage::fields_start_as_designed()
     QLabel *l = labelOf(gui, e);
     QVERIFY(l);
     QCOMPARE(l->text(), label);
+    // laid out once shown; entering the page computes, which leaves the captions where they are
+    gui.clickTab(Tf_Menue::PageUrlaub);
     QVERIFY(l->geometry().bottom() <= e->geometry().top()); // above the field
     QCOMPARE(l->palette().color(QPalette::WindowText),
              name == QLatin1String("le_U_Monate") ? QPalette().color(QPalette::WindowText) : kNavy);
@@ -179,7 +181,9 @@ void TestVacationPage::controls_carry_their_captions_and_colours()
             "Anspruch dieses Zeitraums zur Summe addieren und den nächsten Zeitraum beginnen"));
     QCOMPARE(gui.find(QStringLiteral("sb_U_Zwischenablage"))->toolTip(),
              QStringLiteral("Urlaubsanspruch dieses Zeitraums in die Zwischenablage kopieren"));
-    // the result row: entitlement, plus, total, clipboard from left to right
+    // the result row, as laid out on the page shown: entitlement, plus, total, clipboard from
+    // left to right
+    gui.clickTab(Tf_Menue::PageUrlaub);
     auto x = [&](const char *name) {
         QWidget *w = gui.find(QString::fromLatin1(name));
         return w->mapTo(gui.menue(), QPoint(0, 0)).x();

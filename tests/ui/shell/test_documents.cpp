@@ -113,6 +113,7 @@ private Q_SLOTS:
     void changed_document_asks_before_it_goes_data();
     void changed_document_asks_before_it_goes();
     void switching_employees_keeps_what_was_typed();
+    void pages_built_when_first_needed_change_nothing();
     void command_line_file_is_opened();
     void dropped_file_opens_after_the_question();
     void vacation_end_set_only_for_a_new_calculation();
@@ -272,6 +273,9 @@ void TestDocuments::bad_file_is_refused_and_window_unchanged()
     Tf_Menue *m = gui.menue();
     gui.enter(QStringLiteral("le_GKF_Wochenstunden"), QStringLiteral("38,5"));
     QTRY_VERIFY(m->isWindowModified());
+    // every page built, so that all of the window is compared: opening builds the pages
+    m->stp_SLB()->ensureBuilt();
+    m->stp_Urlaub()->ensureBuilt();
     const QMap<QString, QString> before = shownTexts(m);
     const QString title = m->windowTitle();
 
@@ -401,6 +405,48 @@ void TestDocuments::switching_employees_keeps_what_was_typed()
     QCOMPARE(gui.find<QComboBox>(QStringLiteral("cb_Mitarbeiter"))->count(), 1);
     QCOMPARE(gui.textOf(QStringLiteral("le_SLB_Bruttolohn")), QStringLiteral("3.100,00"));
     QVERIFY(!m->menuBar()->a_MitarbeiterEntfernen()->isEnabled());
+}
+
+void TestDocuments::pages_built_when_first_needed_change_nothing()
+{
+    const QString path = m_dir.filePath(QStringLiteral("aufgebaut.tarvolo"));
+    {
+        Gui gui(testsupport::quietSettings());
+        Tf_Menue *m = gui.menue();
+        // the start builds the first page only
+        QVERIFY(!m->stp_SLB()->isBuilt());
+        QVERIFY(!m->stp_Urlaub()->isBuilt());
+        gui.clickTab(Tf_Menue::PageStundenlohn);
+        QVERIFY(m->stp_SLB()->isBuilt());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("le_SLB_Bruttolohn"));
+        gui.clickTab(Tf_Menue::PageAusfall);
+        QVERIFY(!m->isWindowModified());
+        // a control asked for builds its page outside a page change: still no change of the user
+        QVERIFY(m->stp_Urlaub()->le_U_Standard());
+        QVERIFY(m->stp_Urlaub()->isBuilt());
+        gui.clickTab(Tf_Menue::PageStundenlohn);
+        QVERIFY(!m->isWindowModified());
+    }
+    Gui gui(testsupport::quietSettings());
+    Tf_Menue *m = gui.menue();
+    gui.enter(QStringLiteral("le_GKF_Wochenstunden"), QStringLiteral("38,5"));
+    gui.enter(QStringLiteral("le_GKF_Arbeitstage"), QStringLiteral("5"));
+    QTRY_VERIFY(m->isWindowModified());
+    // the save asks every page for its content, and so builds the two not yet shown
+    answerFileDialogs(path);
+    QVERIFY(QTest::qWaitForWindowActive(m));
+    gui.press(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(m->stp_Urlaub()->isBuilt());
+    QVERIFY(!m->isWindowModified());
+    const QByteArray saved = readAll(path);
+    for (int page : {Tf_Menue::PageStundenlohn, Tf_Menue::PageUrlaub, Tf_Menue::PageAusfall}) {
+        gui.clickTab(page);
+        QVERIFY(!m->isWindowModified());
+    }
+    // the hours handed over on the way are the program's: saved again, the file holds them
+    gui.press(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(readAll(path) != saved);
+    QVERIFY(readAll(path).contains("38,50"));
 }
 
 void TestDocuments::command_line_file_is_opened()
