@@ -29,6 +29,22 @@ QLabel *navyLabel(const QString &name, const QString &text, int pointSize)
 ProgramInfoPage::ProgramInfoPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("stp_Programm"));
+}
+
+void ProgramInfoPage::ensureBuilt() const
+{
+    if (!m_icon)
+        const_cast<ProgramInfoPage *>(this)->build();
+}
+
+void ProgramInfoPage::showEvent(QShowEvent *event)
+{
+    ensureBuilt();
+    QWidget::showEvent(event);
+}
+
+void ProgramInfoPage::build()
+{
 
     // lowered outside, raised inside
     auto *panel = new QFrame;
@@ -89,6 +105,7 @@ ProgramInfoPage::ProgramInfoPage(QWidget *parent) : QWidget(parent)
 
 void ProgramInfoPage::setInfo(const ProgramInfo &info)
 {
+    ensureBuilt();
     m_version->setText(info.version);
     m_productName->setText(info.programName);
     // in place of what the view held, so it shows the description once however often it comes

@@ -17,7 +17,8 @@ struct ProgramInfo
     QString description; // the program description
 };
 
-// The page "Über das Programm": icon, product label, version, maker and the description.
+// The page "Über das Programm": icon, product label, version, maker and the description. Its
+// controls are made when the dialog first fills or shows it, not with the dialog at start.
 class ProgramInfoPage : public QWidget
 {
     Q_OBJECT
@@ -28,18 +29,48 @@ public:
     // Product label, version and description from info.
     void setInfo(const ProgramInfo &info);
 
-    QLabel *ProgramIcon() const { return m_icon; }
-    QLabel *l_ProductName() const { return m_productName; }
-    QLabel *l_Version() const { return m_version; }
-    QLabel *Copyright() const { return m_copyright; }
-    QLabel *Comments() const { return m_comments; }
-    QTextBrowser *re_Kommentar() const { return m_kommentar; }
+    QLabel *ProgramIcon() const
+    {
+        ensureBuilt();
+        return m_icon;
+    }
+    QLabel *l_ProductName() const
+    {
+        ensureBuilt();
+        return m_productName;
+    }
+    QLabel *l_Version() const
+    {
+        ensureBuilt();
+        return m_version;
+    }
+    QLabel *Copyright() const
+    {
+        ensureBuilt();
+        return m_copyright;
+    }
+    QLabel *Comments() const
+    {
+        ensureBuilt();
+        return m_comments;
+    }
+    QTextBrowser *re_Kommentar() const
+    {
+        ensureBuilt();
+        return m_kommentar;
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
-    QLabel *m_icon;
-    QLabel *m_productName;
-    QLabel *m_version;
-    QLabel *m_copyright;
-    QLabel *m_comments;
-    QTextBrowser *m_kommentar;
+    void ensureBuilt() const;
+    void build();
+
+    QLabel *m_icon = nullptr;
+    QLabel *m_productName = nullptr;
+    QLabel *m_version = nullptr;
+    QLabel *m_copyright = nullptr;
+    QLabel *m_comments = nullptr;
+    QTextBrowser *m_kommentar = nullptr;
 };

@@ -152,8 +152,9 @@ void TestAboutDialog::the_dialog_as_created()
     // "Video"
     QVERIFY(gui.find(QStringLiteral("p_Video")));
 
-    // "Über das Programm"
-    auto *icon = gui.find<QLabel>(QStringLiteral("ProgramIcon"));
+    // "Über das Programm": its controls are made when first asked for, not at start
+    QVERIFY(!dlg->stp_Programm()->findChild<QLabel *>(QStringLiteral("ProgramIcon")));
+    auto *icon = dlg->stp_Programm()->ProgramIcon();
     QCOMPARE(icon->size(), QSize(65, 57));
     QVERIFY(icon->hasScaledContents());
     QCOMPARE(icon->pixmap().size(), QSize(48, 48));

@@ -629,6 +629,9 @@ void TestDowntimePage::federal_state_sets_the_holidays_data()
     QTest::newRow("lower-case bayern changes nothing") << "bayern"
                                                        << "0,0"
                                                        << "0,0";
+    QTest::newRow("the start of a name is not completed") << "Bay"
+                                                          << "0,0"
+                                                          << "0,0";
     QTest::newRow("a misspelt state changes nothing") << "Thueringen"
                                                       << "0,0"
                                                       << "0,0";
