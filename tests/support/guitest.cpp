@@ -1,7 +1,6 @@
 #include "support/guitest.h"
 
 #include "ui/about/about_dlg.h"
-#include "ui/pages/ondemandpage.h"
 #include "ui/shell/dbm_f.h"
 #include "ui/shell/menue_f.h"
 #include "ui/update/uselcomp.h"
@@ -84,13 +83,15 @@ QObject *Gui::findObject(const QString &name) const
     };
     if (QObject *o = search())
         return o;
-    // a control of a page not built yet: the pages are built, as the program builds one when
-    // anything first asks for one of its controls
+    // a control of a part not built yet (a page, a frame): the parts are built, as the program
+    // builds one when anything first asks for one of its controls
     bool built = false;
-    for (OnDemandPage *page : m_startup->f_Menue()->findChildren<OnDemandPage *>()) {
-        if (!page->isBuilt()) {
-            page->ensureBuilt();
-            built = true;
+    for (QWidget *root : roots) {
+        if (!root)
+            continue;
+        for (QWidget *part : root->findChildren<QWidget *>()) {
+            if (part->metaObject()->indexOfMethod("ensureBuilt()") >= 0)
+                built = QMetaObject::invokeMethod(part, "ensureBuilt") || built;
         }
     }
     return built ? search() : nullptr;

@@ -101,6 +101,11 @@ void ProgramInfoPage::build()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(panel);
+    // made while shown: laid out and shown now, not on the next turn of the event loop
+    if (isVisible()) {
+        panel->show();
+        layout->activate();
+    }
 }
 
 void ProgramInfoPage::setInfo(const ProgramInfo &info)

@@ -26,6 +26,9 @@ class ProgramInfoPage : public QWidget
 public:
     explicit ProgramInfoPage(QWidget *parent = nullptr);
 
+    // Makes the controls now; they are made anyway when first shown or asked for.
+    Q_INVOKABLE void ensureBuilt() const;
+
     // Product label, version and description from info.
     void setInfo(const ProgramInfo &info);
 
@@ -64,7 +67,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void ensureBuilt() const;
     void build();
 
     QLabel *m_icon = nullptr;

@@ -15,7 +15,7 @@ class OnDemandPage : public QWidget
 
 public:
     bool isBuilt() const { return m_built; }
-    void ensureBuilt();
+    Q_INVOKABLE void ensureBuilt();
 
     // What the page holds: the kept content while it is not built, else what its controls show.
     // A page never built and never given a content is built to answer.

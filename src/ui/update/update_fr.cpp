@@ -23,6 +23,22 @@ constexpr int kEditHeight = 21;
 Tfr_update::Tfr_update(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("fr_update1"));
+}
+
+void Tfr_update::ensureBuilt() const
+{
+    if (!m_top)
+        const_cast<Tfr_update *>(this)->build();
+}
+
+void Tfr_update::showEvent(QShowEvent *event)
+{
+    ensureBuilt();
+    QWidget::showEvent(event);
+}
+
+void Tfr_update::build()
+{
 
     m_top = new QWidget(this);
     m_top->setObjectName(QStringLiteral("p_UD_open"));
@@ -62,6 +78,12 @@ Tfr_update::Tfr_update(QWidget *parent) : QWidget(parent)
     layout->setSpacing(0);
     layout->addWidget(m_top);
     layout->addWidget(m_pages, 1);
+    // made while shown: laid out and shown now, not on the next turn of the event loop
+    if (isVisible()) {
+        m_top->show();
+        m_pages->show();
+        layout->activate();
+    }
 }
 
 QLineEdit *Tfr_update::labelledEdit(const QString &name, const QString &label, int x)
@@ -84,6 +106,7 @@ QLineEdit *Tfr_update::labelledEdit(const QString &name, const QString &label, i
 
 void Tfr_update::clearInfo()
 {
+    ensureBuilt();
     m_info->clear();
     m_hasParagraph = false;
 }
@@ -97,6 +120,7 @@ void Tfr_update::appendInfoLines(const QStringList &lines)
 {
     if (lines.isEmpty())
         return;
+    ensureBuilt();
     QTextCursor cursor(m_info->document());
     cursor.movePosition(QTextCursor::End);
     if (m_hasParagraph || !m_info->document()->isEmpty())

@@ -20,14 +20,49 @@ class Tfr_update : public QWidget
 public:
     explicit Tfr_update(QWidget *parent = nullptr);
 
-    QWidget *p_UD_open() const { return m_top; }
-    QPushButton *b_Neue_Version() const { return m_button; }
-    QProgressBar *pb_Update() const { return m_progress; }
-    QLineEdit *le_neue_Versionsnummer() const { return m_server; }
-    QLineEdit *le_Lokalversion() const { return m_local; }
-    QTabWidget *pc_Update() const { return m_pages; }
-    QWidget *ts_UpdateInfo() const { return m_infoPage; }
-    QTextEdit *re_UpdateInfo() const { return m_info; }
+    // Makes the controls now; they are made anyway when first shown or asked for.
+    Q_INVOKABLE void ensureBuilt() const;
+
+    QWidget *p_UD_open() const
+    {
+        ensureBuilt();
+        return m_top;
+    }
+    QPushButton *b_Neue_Version() const
+    {
+        ensureBuilt();
+        return m_button;
+    }
+    QProgressBar *pb_Update() const
+    {
+        ensureBuilt();
+        return m_progress;
+    }
+    QLineEdit *le_neue_Versionsnummer() const
+    {
+        ensureBuilt();
+        return m_server;
+    }
+    QLineEdit *le_Lokalversion() const
+    {
+        ensureBuilt();
+        return m_local;
+    }
+    QTabWidget *pc_Update() const
+    {
+        ensureBuilt();
+        return m_pages;
+    }
+    QWidget *ts_UpdateInfo() const
+    {
+        ensureBuilt();
+        return m_infoPage;
+    }
+    QTextEdit *re_UpdateInfo() const
+    {
+        ensureBuilt();
+        return m_info;
+    }
 
     // Update Info holds at most this many lines of one what's-new text.
     static constexpr qsizetype kMaxInfoLines = 2000;
@@ -45,17 +80,23 @@ public:
     // Runs the update wizard, then empties Update Info.
     void b_Neue_VersionClick();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // The controls are made when the frame is first shown or filled, not at start: the page
+    // "Update" stays hidden until a check finds a new version or the user shows it.
+    void build();
     QLineEdit *labelledEdit(const QString &name, const QString &label, int x);
 
-    QWidget *m_top;
-    QPushButton *m_button;
-    QProgressBar *m_progress;
-    QLineEdit *m_server;
-    QLineEdit *m_local;
-    QTabWidget *m_pages;
-    QWidget *m_infoPage;
-    QTextEdit *m_info;
+    QWidget *m_top = nullptr;
+    QPushButton *m_button = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QLineEdit *m_server = nullptr;
+    QLineEdit *m_local = nullptr;
+    QTabWidget *m_pages = nullptr;
+    QWidget *m_infoPage = nullptr;
+    QTextEdit *m_info = nullptr;
     bool m_hasParagraph = false;
     std::shared_ptr<TWebUpdate> m_component;
     QString m_reportUrl;

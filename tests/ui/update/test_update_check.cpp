@@ -66,6 +66,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void frame_has_its_controls();
+    void frame_is_made_when_first_shown();
     void newer_version_shows_panel_and_tab();
     void check_ending_false_data();
     void check_ending_false();
@@ -157,6 +158,23 @@ void TestUpdateCheck::frame_has_its_controls()
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(modal, QStringLiteral("wuw_Verbinder"));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TestUpdateCheck::frame_is_made_when_first_shown()
+{
+    Gui gui(testsupport::quietSettings()); // no check, which would fill the frame
+    Tfr_update *frame = gui.menue()->fr_update1();
+    QVERIFY(!frame->findChild<QWidget *>(QStringLiteral("p_UD_open")));
+    gui.menue()->stp_Gesamt()->setPageVisible(Tf_Menue::PageUpdate, true);
+    gui.menue()->stp_Gesamt()->selectPage(Tf_Menue::PageUpdate);
+    QVERIFY(frame->isVisible());
+    // laid out and shown with the page, not a turn of the event loop later
+    auto *top = frame->findChild<QWidget *>(QStringLiteral("p_UD_open"));
+    QVERIFY(top && top->isVisible());
+    QCOMPARE(top->geometry(), QRect(0, 0, frame->width(), 58));
+    auto *pc = frame->findChild<QTabWidget *>(QStringLiteral("pc_Update"));
+    QVERIFY(pc && pc->isVisible());
+    QCOMPARE(pc->geometry().top(), 58);
 }
 
 void TestUpdateCheck::newer_version_shows_panel_and_tab()
