@@ -3,13 +3,44 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyleOptionComboBox>
+#include <QtMath>
+#include <algorithm>
 
 namespace {
+
+// The employee switch: a fixed width, twelve characters and an icon's room, so that a long name
+// never pushes the window wider. The size is worked out here: the combo box's own policy for it
+// builds the list's popup at once, which the start does not need.
+class EmployeeCombo : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+    QSize sizeHint() const override { return fixedSize(); }
+    QSize minimumSizeHint() const override { return fixedSize(); }
+
+private:
+    static constexpr int kCharacters = 12;
+
+    QSize fixedSize() const
+    {
+        const QFontMetrics metrics = fontMetrics();
+        const QSize icon = iconSize();
+        QSize contents(kCharacters * metrics.horizontalAdvance(u'X') + icon.width() + 4,
+                       std::max(qCeil(QFontMetricsF(metrics).height()), 14) + 2);
+        contents.setHeight(std::max(contents.height(), icon.height() + 2));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+    }
+};
 
 QAction *action(QMenu *menu, const char *name, const QString &text, const char *themeIcon,
                 const QKeySequence &shortcut = {})
@@ -61,13 +92,10 @@ MainMenuBar::MainMenuBar(int year, QWidget *parent) : QMenuBar(parent)
     auto *row = new QHBoxLayout(corner);
     row->setContentsMargins(4, 1, 2, 1);
     row->setSpacing(4);
-    m_mitarbeiter = new QComboBox(corner);
+    m_mitarbeiter = new EmployeeCombo(corner);
     m_mitarbeiter->setObjectName(QStringLiteral("cb_Mitarbeiter"));
     m_mitarbeiter->setToolTip(QStringLiteral("Mitarbeiter"));
     m_mitarbeiter->setAccessibleName(QStringLiteral("Mitarbeiter"));
-    // a fixed width: a long name must not push the window wider
-    m_mitarbeiter->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_mitarbeiter->setMinimumContentsLength(12);
     m_jahr = new QSpinBox(corner);
     m_jahr->setObjectName(QStringLiteral("sb_Kalkulationsjahr"));
     m_jahr->setToolTip(QStringLiteral("Kalkulationsjahr"));

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QTabBar>
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void keyboard_page_change_runs_the_same_handling();
     void new_version_panel_fits_its_text_data();
     void new_version_panel_fits_its_text();
+    void employee_switch_keeps_its_width_for_a_long_name();
 };
 
 void TestMainWindow::start_shows_page_zero_with_focus_and_version()
@@ -237,6 +239,28 @@ void TestMainWindow::new_version_panel_fits_its_text()
     QCOMPARE(bar->panelWidths().at(StatusBar::NewVersion), panel->width());
     bar->setNewVersionVisible(false);
     QCOMPARE(panel->width(), 0);
+}
+
+void TestMainWindow::employee_switch_keeps_its_width_for_a_long_name()
+{
+    Gui gui(testsupport::quietSettings());
+    QComboBox *combo = gui.menue()->menuBar()->cb_Mitarbeiter();
+    // as wide as the combo box's own rule makes it: twelve characters and an icon's room
+    QComboBox rule;
+    rule.setFont(combo->font());
+    rule.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    rule.setMinimumContentsLength(12);
+    QCOMPARE(combo->sizeHint(), rule.sizeHint());
+    QCOMPARE(combo->minimumSizeHint(), rule.minimumSizeHint());
+    const int width = combo->width();
+    const int window = gui.menue()->width();
+    gui.menue()->menuBar()->showEmployees(
+        {QStringLiteral("Mitarbeiter 1"),
+         QStringLiteral("Maximiliane Theodora Müller-Lüdenscheidt, Werkstattleitung")},
+        1);
+    QCoreApplication::processEvents();
+    QCOMPARE(combo->width(), width);
+    QCOMPARE(gui.menue()->width(), window);
 }
 
 QTEST_MAIN(TestMainWindow)
