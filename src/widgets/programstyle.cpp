@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -16,7 +17,8 @@ namespace look {
 
 namespace {
 
-// Larger fields are drawn directly: the picture would cost more memory than it saves time.
+// Larger ones are drawn directly: copying a large picture costs about as much time as drawing,
+// and memory besides.
 constexpr int kMaxCachedPixels = 1024 * 64;
 
 bool solid(const QBrush &brush)
@@ -40,25 +42,71 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
-        if (element == PE_PanelLineEdit && drawLineEditFromPicture(option, painter, widget))
+        if (drawFromPicture(element, option, painter, widget))
             return;
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
 private:
-    // Where the picture would look exactly like the drawing: the painter only moved, opaque,
-    // painting over, on whole device pixels; the colours plain ones that make up the key.
-    bool drawLineEditFromPicture(const QStyleOption *option, QPainter *painter,
-                                 const QWidget *widget) const
+    // The key of an element's picture: everything its drawing depends on. Empty for an element
+    // drawn directly.
+    static QString pictureKey(PrimitiveElement element, const QStyleOption *option,
+                              const QWidget *widget)
     {
-        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
-        if (!frame || !painter->isActive() || frame->rect.isEmpty())
+        QString extra;
+        QList<QPalette::ColorRole> roles;
+        if (element == PE_PanelLineEdit) {
+            const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+            // the style leaves these to the combo or spin box around them
+            if (!frame ||
+                (widget && (qobject_cast<const QComboBox *>(widget->parentWidget()) ||
+                            qobject_cast<const QAbstractSpinBox *>(widget->parentWidget()))))
+                return QString();
+            extra = QStringLiteral("lineedit-l%1-%2-f%3")
+                        .arg(frame->lineWidth)
+                        .arg(frame->midLineWidth)
+                        .arg(uint(frame->features));
+            roles = {QPalette::Base,  QPalette::Window, QPalette::Highlight,
+                     QPalette::Light, QPalette::Dark,   QPalette::Shadow};
+        } else if (element == PE_FrameGroupBox) {
+            // a picture of the style's own, set off by the caption's height, which the box's
+            // title and check box decide
+            const auto *box = qobject_cast<const QGroupBox *>(widget);
+            const bool slim = box && !box->isCheckable() && box->title().isEmpty();
+            extra =
+                QStringLiteral("groupbox-%1-h%2").arg(int(slim)).arg(option->fontMetrics.height());
+        } else if (element == PE_IndicatorCheckBox) {
+            extra = QStringLiteral("checkbox");
+            roles = {QPalette::Base,       QPalette::Window,   QPalette::Highlight, QPalette::Text,
+                     QPalette::WindowText, QPalette::Button,   QPalette::Light,     QPalette::Dark,
+                     QPalette::Mid,        QPalette::Midlight, QPalette::Shadow};
+        } else {
+            return QString();
+        }
+        QString key = QStringLiteral("tarvolo-%1-%2x%3-s%4-d%5")
+                          .arg(extra)
+                          .arg(option->rect.width())
+                          .arg(option->rect.height())
+                          .arg(uint(option->state))
+                          .arg(int(option->direction));
+        for (QPalette::ColorRole role : roles) {
+            const QBrush &brush = option->palette.brush(role);
+            if (!solid(brush))
+                return QString();
+            key += u'-' + QString::number(brush.color().rgba64(), 16);
+        }
+        return key;
+    }
+
+    // Draws the element from its kept picture, made on first use. Only where the picture looks
+    // exactly like the drawing: the painter only moved, opaque, painting over, on whole device
+    // pixels.
+    bool drawFromPicture(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                         const QWidget *widget) const
+    {
+        if (!option || !painter->isActive() || option->rect.isEmpty())
             return false;
-        // the style leaves these to the combo or spin box around them
-        if (widget && (qobject_cast<const QComboBox *>(widget->parentWidget()) ||
-                       qobject_cast<const QAbstractSpinBox *>(widget->parentWidget())))
-            return false;
-        const QSize size = frame->rect.size();
+        const QSize size = option->rect.size();
         if (size.width() * size.height() > kMaxCachedPixels)
             return false;
         const QTransform &moved = painter->deviceTransform();
@@ -66,44 +114,29 @@ private:
         if (moved.type() > QTransform::TxScale || moved.m11() != ratio || moved.m22() != ratio ||
             ratio != std::floor(ratio))
             return false;
-        const QPointF corner = moved.map(QPointF(frame->rect.topLeft()));
+        const QPointF corner = moved.map(QPointF(option->rect.topLeft()));
         if (corner.x() != std::floor(corner.x()) || corner.y() != std::floor(corner.y()))
             return false;
         if (painter->opacity() != 1.0 ||
             painter->compositionMode() != QPainter::CompositionMode_SourceOver)
             return false;
-        const QPalette &palette = frame->palette;
-        const QPalette::ColorRole roles[] = {QPalette::Base,  QPalette::Window, QPalette::Highlight,
-                                             QPalette::Light, QPalette::Dark,   QPalette::Shadow};
-        QString key = QStringLiteral("tarvolo-lineedit-%1x%2@%3-s%4-l%5-%6-f%7-d%8")
-                          .arg(size.width())
-                          .arg(size.height())
-                          .arg(ratio)
-                          .arg(uint(frame->state))
-                          .arg(frame->lineWidth)
-                          .arg(frame->midLineWidth)
-                          .arg(uint(frame->features))
-                          .arg(int(frame->direction));
-        for (QPalette::ColorRole role : roles) {
-            const QBrush &brush = palette.brush(role);
-            if (!solid(brush))
-                return false;
-            key += u'-' + QString::number(brush.color().rgba64(), 16);
-        }
+        QString key = pictureKey(element, option, widget);
+        if (key.isEmpty())
+            return false;
+        key += u'@' + QString::number(ratio);
 
         QPixmap picture;
         if (!QPixmapCache::find(key, &picture)) {
             picture = QPixmap(size * ratio);
             picture.setDevicePixelRatio(ratio);
             picture.fill(Qt::transparent);
-            QStyleOptionFrame atOrigin = *frame;
-            atOrigin.rect = QRect(QPoint(0, 0), size);
             QPainter onPicture(&picture);
-            QProxyStyle::drawPrimitive(PE_PanelLineEdit, &atOrigin, &onPicture, widget);
+            onPicture.translate(-option->rect.topLeft());
+            QProxyStyle::drawPrimitive(element, option, &onPicture, widget);
             onPicture.end();
             QPixmapCache::insert(key, picture);
         }
-        painter->drawPixmap(frame->rect.topLeft(), picture);
+        painter->drawPixmap(option->rect.topLeft(), picture);
         return true;
     }
 };

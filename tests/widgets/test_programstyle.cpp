@@ -1,10 +1,13 @@
-// The program's style draws a line edit's frame and ground from a picture it keeps. Whatever the
-// field's state, colours, place and scale, the result must be the platform style's own drawing.
+// The program's style draws line edits' frames, section frames and check boxes from pictures it
+// keeps. Whatever the state, colours, place and scale, the result must be the platform style's
+// own drawing.
 #include "widgets/look.h"
 #include "widgets/programstyle.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -12,35 +15,108 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QTest>
+#include <memory>
 
 namespace {
 
-enum Field { Input, Result, Focused, Disabled, InCombo };
+enum Case {
+    Input,
+    Result,
+    Focused,
+    Disabled,
+    InCombo,
+    TitledBox,
+    CheckableBox,
+    SlimBox,
+    CheckOff,
+    CheckOn,
+    CheckHovered,
+    CheckDisabled
+};
 
-QStyleOptionFrame frameOption(QLineEdit *edit, Field field, QSize size)
+// One element to draw: the widget it belongs to and its style option, not at the painter's
+// origin.
+struct Element
 {
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = QRect(QPoint(3, 2), size); // not at the painter's origin
-    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    if (field == Result)
-        option.state |= QStyle::State_ReadOnly;
-    if (field == Focused)
-        option.state |= QStyle::State_HasFocus;
-    return option;
+    QStyle::PrimitiveElement primitive;
+    std::unique_ptr<QWidget> owner;
+    QWidget *widget = nullptr;
+    std::unique_ptr<QStyleOption> option;
+};
+
+Element lineEdit(Case kind, QSize size)
+{
+    Element e{QStyle::PE_PanelLineEdit, nullptr, nullptr, nullptr};
+    if (kind == InCombo) {
+        auto *combo = new QComboBox;
+        combo->setEditable(true);
+        e.owner.reset(combo);
+        e.widget = combo->lineEdit();
+    } else {
+        e.owner = std::make_unique<QLineEdit>();
+        e.widget = e.owner.get();
+    }
+    if (kind == Result)
+        look::setTextColor(e.widget, QColor(192, 192, 192), {QPalette::Base});
+    e.widget->setEnabled(kind != Disabled);
+    auto option = std::make_unique<QStyleOptionFrame>();
+    option->initFrom(e.widget);
+    option->rect = QRect(QPoint(3, 2), size);
+    option->lineWidth = e.widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    option->midLineWidth = 0;
+    option->state |= QStyle::State_Sunken;
+    if (kind == Result)
+        option->state |= QStyle::State_ReadOnly;
+    if (kind == Focused)
+        option->state |= QStyle::State_HasFocus;
+    e.option = std::move(option);
+    return e;
 }
 
-// The panel drawn by the given style onto the window's ground, at the given scale.
-QImage drawn(const QStyle *style, const QStyleOptionFrame &option, const QWidget *edit,
-             qreal scale)
+Element groupBox(Case kind)
 {
-    QImage image(QSize(140, 30) * scale, QImage::Format_ARGB32_Premultiplied);
+    auto *box = new QGroupBox(kind == SlimBox ? QString() : QStringLiteral("Feiertage"));
+    box->setCheckable(kind == CheckableBox);
+    Element e{QStyle::PE_FrameGroupBox, std::unique_ptr<QWidget>(box), box, nullptr};
+    auto option = std::make_unique<QStyleOptionFrame>();
+    option->initFrom(box);
+    option->rect = QRect(4, 3, 120, 60);
+    e.option = std::move(option);
+    return e;
+}
+
+Element checkBox(Case kind)
+{
+    auto *box = new QCheckBox(QStringLiteral("Schwerbehindert"));
+    box->setEnabled(kind != CheckDisabled);
+    Element e{QStyle::PE_IndicatorCheckBox, std::unique_ptr<QWidget>(box), box, nullptr};
+    auto option = std::make_unique<QStyleOptionButton>();
+    option->initFrom(box);
+    option->rect = QRect(5, 4, 13, 13);
+    option->state |= kind == CheckOn ? QStyle::State_On : QStyle::State_Off;
+    if (kind == CheckHovered)
+        option->state |= QStyle::State_MouseOver;
+    e.option = std::move(option);
+    return e;
+}
+
+Element element(Case kind, QSize size)
+{
+    if (kind >= CheckOff)
+        return checkBox(kind);
+    if (kind >= TitledBox)
+        return groupBox(kind);
+    return lineEdit(kind, size);
+}
+
+// The element drawn by the given style onto the window's ground, at the given scale.
+QImage drawn(const QStyle *style, const Element &e, qreal scale)
+{
+    QImage image(QSize(140, 70) * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
-    image.fill(option.palette.window().color());
+    image.fill(e.option->palette.window().color());
     QPainter painter(&image);
-    style->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, edit);
+    style->drawPrimitive(e.primitive, e.option.get(), &painter, e.widget);
     return image;
 }
 
@@ -53,56 +129,57 @@ class ProgramStyleTest : public QObject
 private Q_SLOTS:
     void initTestCase() { look::useProgramStyle(); }
 
-    void line_edit_panel_looks_as_the_platform_draws_it_data()
+    void element_looks_as_the_platform_draws_it_data()
     {
-        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<qreal>("scale");
-        QTest::newRow("input") << int(Input) << QSize(120, 21) << 1.0;
-        QTest::newRow("result, silver") << int(Result) << QSize(120, 21) << 1.0;
+        const QSize field(120, 21);
+        QTest::newRow("input") << int(Input) << field << 1.0;
+        QTest::newRow("result, silver") << int(Result) << field << 1.0;
         QTest::newRow("focused") << int(Focused) << QSize(90, 21) << 1.0;
-        QTest::newRow("disabled") << int(Disabled) << QSize(120, 21) << 1.0;
-        QTest::newRow("scale 2") << int(Input) << QSize(120, 21) << 2.0;
-        QTest::newRow("scale 1.5, drawn directly") << int(Input) << QSize(120, 21) << 1.5;
-        QTest::newRow("inside a combo box") << int(InCombo) << QSize(120, 21) << 1.0;
+        QTest::newRow("disabled") << int(Disabled) << field << 1.0;
+        QTest::newRow("scale 2") << int(Input) << field << 2.0;
+        QTest::newRow("scale 1.5, drawn directly") << int(Input) << field << 1.5;
+        QTest::newRow("inside a combo box") << int(InCombo) << field << 1.0;
+        QTest::newRow("section with a caption") << int(TitledBox) << QSize() << 1.0;
+        QTest::newRow("section with a check box") << int(CheckableBox) << QSize() << 1.0;
+        QTest::newRow("section without a caption") << int(SlimBox) << QSize() << 1.0;
+        QTest::newRow("section, scale 2") << int(CheckableBox) << QSize() << 2.0;
+        QTest::newRow("check box off") << int(CheckOff) << QSize() << 1.0;
+        QTest::newRow("check box on") << int(CheckOn) << QSize() << 1.0;
+        QTest::newRow("check box under the mouse") << int(CheckHovered) << QSize() << 1.0;
+        QTest::newRow("check box disabled") << int(CheckDisabled) << QSize() << 1.0;
+        QTest::newRow("check box on, scale 2") << int(CheckOn) << QSize() << 2.0;
     }
 
-    void line_edit_panel_looks_as_the_platform_draws_it()
+    void element_looks_as_the_platform_draws_it()
     {
-        QFETCH(int, field);
+        QFETCH(int, kind);
         QFETCH(QSize, size);
         QFETCH(qreal, scale);
         QPixmapCache::clear();
         auto *program = qobject_cast<QProxyStyle *>(QApplication::style());
         QVERIFY(program);
+        const Element e = element(Case(kind), size);
 
-        QComboBox combo;
-        combo.setEditable(true);
-        QLineEdit plain;
-        QLineEdit *edit = field == InCombo ? combo.lineEdit() : &plain;
-        if (field == Result)
-            look::setTextColor(edit, QColor(192, 192, 192), {QPalette::Base});
-        edit->setEnabled(field != Disabled);
-        const QStyleOptionFrame option = frameOption(edit, Field(field), size);
-
-        const QImage platform = drawn(program->baseStyle(), option, edit, scale);
+        const QImage platform = drawn(program->baseStyle(), e, scale);
         // the first drawing makes the picture, the second is copied from it
-        QCOMPARE(drawn(program, option, edit, scale), platform);
-        QCOMPARE(drawn(program, option, edit, scale), platform);
+        QCOMPARE(drawn(program, e, scale), platform);
+        QCOMPARE(drawn(program, e, scale), platform);
     }
 
-    void fields_of_other_colours_do_not_share_a_picture()
+    void elements_of_other_colours_or_states_do_not_share_a_picture()
     {
         QPixmapCache::clear();
         const QStyle *style = QApplication::style();
-        QLineEdit white;
-        QLineEdit silver;
-        look::setTextColor(&silver, QColor(192, 192, 192), {QPalette::Base});
-        const QImage first = drawn(style, frameOption(&white, Input, QSize(100, 21)), &white, 1);
-        const QImage second =
-            drawn(style, frameOption(&silver, Result, QSize(100, 21)), &silver, 1);
-        QCOMPARE(first.pixelColor(50, 12), QColor(Qt::white));
-        QCOMPARE(second.pixelColor(50, 12), QColor(192, 192, 192));
+        const Element white = element(Input, QSize(100, 21));
+        const Element silver = element(Result, QSize(100, 21));
+        QCOMPARE(drawn(style, white, 1).pixelColor(53, 12), QColor(Qt::white));
+        QCOMPARE(drawn(style, silver, 1).pixelColor(53, 12), QColor(192, 192, 192));
+        const Element off = element(CheckOff, QSize());
+        const Element on = element(CheckOn, QSize());
+        QVERIFY(drawn(style, off, 1) != drawn(style, on, 1));
     }
 };
 
