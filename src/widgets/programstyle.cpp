@@ -11,6 +11,7 @@
 #include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <algorithm>
 #include <cmath>
 
 namespace look {
@@ -20,6 +21,8 @@ namespace {
 // Larger ones are drawn directly: copying a large picture costs about as much time as drawing,
 // and memory besides.
 constexpr int kMaxCachedPixels = 1024 * 64;
+constexpr int kPictureMargin = 16;
+constexpr int kFrameEdge = 6; // the width of the edges of the style's section frame picture
 
 bool solid(const QBrush &brush)
 {
@@ -73,6 +76,12 @@ private:
             // title and check box decide
             const auto *box = qobject_cast<const QGroupBox *>(widget);
             const bool slim = box && !box->isCheckable() && box->title().isEmpty();
+            // a closed section's frame is lower than its two edges: the style draws it turned
+            // over, in a way that depends on where it stands, so it is drawn where it stands
+            const int caption = std::max(option->fontMetrics.height(),
+                                         QApplication::style()->pixelMetric(PM_IndicatorHeight));
+            if (option->rect.height() < caption + 2 * kFrameEdge + kFrameEdge)
+                return QString();
             extra =
                 QStringLiteral("groupbox-%1-h%2").arg(int(slim)).arg(option->fontMetrics.height());
         } else if (element == PE_IndicatorCheckBox) {
@@ -123,20 +132,31 @@ private:
         QString key = pictureKey(element, option, widget);
         if (key.isEmpty())
             return false;
-        key += u'@' + QString::number(ratio);
+        key += u'@' + QString::number(ratio) + u'h' + QString::number(uint(painter->renderHints()));
 
+        // with a margin: a style may draw past the element's rectangle (a closed section's frame
+        // does), and what it draws there is kept too, for the painter's clip to cut as it would
+        const QPoint margin(kPictureMargin, kPictureMargin);
         QPixmap picture;
         if (!QPixmapCache::find(key, &picture)) {
-            picture = QPixmap(size * ratio);
+            picture = QPixmap((size + QSize(2 * kPictureMargin, 2 * kPictureMargin)) * ratio);
             picture.setDevicePixelRatio(ratio);
             picture.fill(Qt::transparent);
             QPainter onPicture(&picture);
-            onPicture.translate(-option->rect.topLeft());
+            // the painter's state as the style finds it (a style may scale smoothly only where
+            // the painter says so)
+            onPicture.setRenderHints(painter->renderHints());
+            onPicture.setPen(painter->pen());
+            onPicture.setBrush(painter->brush());
+            onPicture.setFont(painter->font());
+            onPicture.setLayoutDirection(painter->layoutDirection());
+            onPicture.translate(margin - option->rect.topLeft());
+            onPicture.setBrushOrigin(painter->brushOrigin());
             QProxyStyle::drawPrimitive(element, option, &onPicture, widget);
             onPicture.end();
             QPixmapCache::insert(key, picture);
         }
-        painter->drawPixmap(option->rect.topLeft(), picture);
+        painter->drawPixmap(option->rect.topLeft() - margin, picture);
         return true;
     }
 };

@@ -73,14 +73,14 @@ Element lineEdit(Case kind, QSize size)
     return e;
 }
 
-Element groupBox(Case kind)
+Element groupBox(Case kind, QSize size)
 {
     auto *box = new QGroupBox(kind == SlimBox ? QString() : QStringLiteral("Feiertage"));
     box->setCheckable(kind == CheckableBox);
     Element e{QStyle::PE_FrameGroupBox, std::unique_ptr<QWidget>(box), box, nullptr};
     auto option = std::make_unique<QStyleOptionFrame>();
     option->initFrom(box);
-    option->rect = QRect(4, 3, 120, 60);
+    option->rect = QRect(QPoint(4, 3), size.isValid() ? size : QSize(120, 60));
     e.option = std::move(option);
     return e;
 }
@@ -105,17 +105,19 @@ Element element(Case kind, QSize size)
     if (kind >= CheckOff)
         return checkBox(kind);
     if (kind >= TitledBox)
-        return groupBox(kind);
+        return groupBox(kind, size);
     return lineEdit(kind, size);
 }
 
 // The element drawn by the given style onto the window's ground, at the given scale.
-QImage drawn(const QStyle *style, const Element &e, qreal scale)
+QImage drawn(const QStyle *style, const Element &e, qreal scale,
+             QPainter::RenderHints hints = QPainter::RenderHints())
 {
-    QImage image(QSize(140, 70) * scale, QImage::Format_ARGB32_Premultiplied);
+    QImage image(QSize(140, 70) * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(e.option->palette.window().color());
     QPainter painter(&image);
+    painter.setRenderHints(hints);
     style->drawPrimitive(e.primitive, e.option.get(), &painter, e.widget);
     return image;
 }
@@ -146,6 +148,10 @@ private Q_SLOTS:
         QTest::newRow("section with a check box") << int(CheckableBox) << QSize() << 1.0;
         QTest::newRow("section without a caption") << int(SlimBox) << QSize() << 1.0;
         QTest::newRow("section, scale 2") << int(CheckableBox) << QSize() << 2.0;
+        QTest::newRow("closed section, caption line only")
+            << int(CheckableBox) << QSize(120, 20) << 1.0;
+        for (int height : {30, 36, 42, 48})
+            QTest::addRow("section %d high", height) << int(TitledBox) << QSize(120, height) << 1.0;
         QTest::newRow("check box off") << int(CheckOff) << QSize() << 1.0;
         QTest::newRow("check box on") << int(CheckOn) << QSize() << 1.0;
         QTest::newRow("check box under the mouse") << int(CheckHovered) << QSize() << 1.0;
@@ -163,10 +169,14 @@ private Q_SLOTS:
         QVERIFY(program);
         const Element e = element(Case(kind), size);
 
-        const QImage platform = drawn(program->baseStyle(), e, scale);
-        // the first drawing makes the picture, the second is copied from it
-        QCOMPARE(drawn(program, e, scale), platform);
-        QCOMPARE(drawn(program, e, scale), platform);
+        // the painter as a window's paint event hands it over, and one asked to draw smoothly
+        for (const auto hints : {QPainter::RenderHints(QPainter::TextAntialiasing),
+                                 QPainter::Antialiasing | QPainter::SmoothPixmapTransform}) {
+            const QImage platform = drawn(program->baseStyle(), e, scale, hints);
+            // the first drawing makes the picture, the second is copied from it
+            QCOMPARE(drawn(program, e, scale, hints), platform);
+            QCOMPARE(drawn(program, e, scale, hints), platform);
+        }
     }
 
     void elements_of_other_colours_or_states_do_not_share_a_picture()

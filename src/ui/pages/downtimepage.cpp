@@ -115,6 +115,9 @@ DowntimePage::DowntimePage(InputCheck &check, std::function<QDateTime()> now, QW
     m_sections[2] = {m_gbFeiertage, m_bundesland, {m_feiertage, nullptr}};
 
     connectHandlers();
+    // closed as the window first shows them (which closes them again): the fields of a closed
+    // section are neither measured nor shown before the window's first paint
+    collapseSections();
 }
 
 NumberEdit *DowntimePage::addField(QGridLayout *grid, int row, int column, const QString &name,
