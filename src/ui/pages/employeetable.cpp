@@ -36,7 +36,11 @@ class RowDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void forget() { m_texts.clear(); }
+    void forget()
+    {
+        m_texts.clear();
+        m_icons.clear();
+    }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
@@ -51,8 +55,9 @@ public:
             const QSize size = option.decorationSize;
             QRect iconRect(QPoint(), size);
             iconRect.moveCenter(option.rect.center());
-            icon.paint(painter, iconRect, Qt::AlignCenter,
-                       selected ? QIcon::Selected : QIcon::Normal);
+            painter->drawPixmap(
+                iconRect.topLeft(),
+                iconPicture(icon, size, selected ? QIcon::Selected : QIcon::Normal, painter));
         }
         const QString text = index.data(Qt::DisplayRole).toString();
         if (text.isEmpty())
@@ -64,11 +69,13 @@ public:
             at.setX(area.right() + 1 - qRound(shown.size().width()));
         const QColor colour = selected ? option.palette.color(group, QPalette::HighlightedText)
                                        : index.data(Qt::ForegroundRole).value<QBrush>().color();
-        painter->save();
+        // the view paints every cell in its own font; only the pen is the cell's
+        const QPen pen = painter->pen();
         painter->setPen(colour);
-        painter->setFont(option.font);
+        if (painter->font() != option.font)
+            painter->setFont(option.font);
         painter->drawStaticText(at, shown);
-        painter->restore();
+        painter->setPen(pen);
     }
 
 private:
@@ -77,7 +84,7 @@ private:
     const QStaticText &laidOut(const QString &text, int width, const QFontMetrics &metrics,
                                const QFont &font) const
     {
-        const QString key = QString::number(width) + QLatin1Char('|') + text;
+        const std::pair<int, QString> key(width, text);
         auto it = m_texts.find(key);
         if (it == m_texts.end()) {
             QStaticText laid(metrics.elidedText(text, Qt::ElideRight, width));
@@ -88,7 +95,33 @@ private:
         return *it;
     }
 
-    mutable QHash<QString, QStaticText> m_texts;
+    // The arrow as the icon paints it, made once for each size, mode and scale: every visible
+    // row shows it, and the icon's own painting looks its picture up anew each time.
+    const QPixmap &iconPicture(const QIcon &icon, QSize size, QIcon::Mode mode,
+                               const QPainter *painter) const
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        const QString key = QStringLiteral("%1-%2x%3-%4@%5")
+                                .arg(icon.cacheKey())
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(int(mode))
+                                .arg(ratio);
+        auto it = m_icons.find(key);
+        if (it == m_icons.end()) {
+            QPixmap picture(size * ratio);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(Qt::transparent);
+            QPainter onPicture(&picture);
+            icon.paint(&onPicture, QRect(QPoint(), size), Qt::AlignCenter, mode);
+            onPicture.end();
+            it = m_icons.insert(key, picture);
+        }
+        return *it;
+    }
+
+    mutable QHash<std::pair<int, QString>, QStaticText> m_texts;
+    mutable QHash<QString, QPixmap> m_icons;
 };
 
 } // namespace
