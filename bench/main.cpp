@@ -27,7 +27,7 @@ constexpr double kMemoryBudgetMiB = 60;
 constexpr double kDocumentBudgetMs = 16; // one frame
 
 constexpr int kStartupPairs = 100; // whole-process start-ups beside the floor; --pairs N
-constexpr int kFirstUseRuns = 7;  // processes for each first use; --runs N
+constexpr int kFirstUseRuns = 7;   // processes for each first use; --runs N
 constexpr int kStartupRuns = 11;
 constexpr int kKeystrokes = 301;
 constexpr int kRounds = 101;
